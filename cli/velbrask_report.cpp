@@ -1,0 +1,66 @@
+// Prints the availability report as UTF-8, one line per report line.
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+#include "availability_report.h"
+
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+#include <windows.h>
+#endif
+
+namespace {
+
+constexpr std::string_view usage =
+    "Usage: velbrask-report [--help]\n"
+    "Prints the days on which the sub-modem is on sale at the pirate base.\n";
+
+std::string report_text() {
+    std::string text;
+    for (const auto& line : velbrask::build_availability_report()) {
+        text += line;
+        text += '\n';
+    }
+    return text;
+}
+
+bool write_all(std::FILE* stream, std::string_view text) {
+#ifdef _WIN32
+    // A console shows UTF-8 bytes in its own code page; give it UTF-16. Pipes
+    // and files get the same bytes as everywhere else.
+    if (DWORD mode = 0; GetConsoleMode(reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(stream))), &mode)) {
+        const int size = static_cast<int>(text.size());
+        const int wide_size = MultiByteToWideChar(CP_UTF8, 0, text.data(), size, nullptr, 0);
+        std::wstring wide(static_cast<std::size_t>(wide_size), L'\0');
+        MultiByteToWideChar(CP_UTF8, 0, text.data(), size, wide.data(), wide_size);
+        DWORD written = 0;
+        return WriteConsoleW(reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(stream))), wide.data(),
+                             static_cast<DWORD>(wide.size()), &written, nullptr) != 0;
+    }
+    _setmode(_fileno(stream), _O_BINARY);
+#endif
+    return std::fwrite(text.data(), 1, text.size(), stream) == text.size() && std::fflush(stream) == 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc == 2 && std::string_view{argv[1]} == "--help") {
+        return write_all(stdout, usage) ? 0 : 1;
+    }
+    if (argc > 1) {
+        std::string message = "velbrask-report: unexpected argument '";
+        message += argv[1];
+        message += "'\n";
+        message += usage;
+        write_all(stderr, message);
+        return 2;
+    }
+    if (!write_all(stdout, report_text())) {
+        std::fputs("velbrask-report: cannot write the report to standard output\n", stderr);
+        return 1;
+    }
+    return 0;
+}
