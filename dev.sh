@@ -1,0 +1,55 @@
+#!/usr/bin/env bash
+# Velbrask's developer commands. Each installs the Debian packages it needs
+# that are missing (with sudo when not root), then does its work:
+#   ./dev.sh run      build and open the window
+#   ./dev.sh test     build and run every test
+#   ./dev.sh windows  cross-build velbrask.exe and velbrask-report.exe
+#   ./dev.sh bench    build and run the benchmarks
+set -euo pipefail
+cd "$(dirname "${BASH_SOURCE[0]}")"
+
+build_packages=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools fonts-liberation2)
+test_packages=(libgtest-dev)
+windows_packages=(cmake ninja-build g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 googletest)
+windows_test_packages=(wine64 xvfb xauth)
+bench_packages=(libbenchmark-dev)
+
+install_missing() {
+    local missing=() package
+    for package in "$@"; do
+        dpkg-query -W -f='${Status}\n' "$package" 2>/dev/null | grep -q ' installed$' || missing+=("$package")
+    done
+    ((${#missing[@]})) || return 0
+    local sudo=()
+    ((EUID == 0)) || sudo=(sudo)
+    echo "Installing: ${missing[*]}"
+    "${sudo[@]}" apt-get update
+    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
+}
+
+case "${1:-}" in
+run)
+    install_missing "${build_packages[@]}"
+    cmake --preset release -DVELBRASK_BUILD_TESTS=OFF
+    cmake --build --preset release
+    exec build/release/ui/qt/velbrask
+    ;;
+test)
+    install_missing "${build_packages[@]}" "${test_packages[@]}"
+    cmake --workflow --preset ci
+    ;;
+windows)
+    install_missing "${windows_packages[@]}"
+    cmake --preset windows
+    cmake --build --preset windows
+    ;;
+bench)
+    install_missing "${build_packages[@]}" "${bench_packages[@]}"
+    cmake --preset bench
+    cmake --build --preset bench
+    ;;
+*)
+    sed -n '2,7s/^# \{0,1\}//p' "$0" >&2
+    exit 2
+    ;;
+esac

@@ -1,0 +1,78 @@
+#!/usr/bin/env python3
+"""Draws the program's 32 x 32, 16-colour icon: a calendar page with one
+marked sale day. Writes velbrask.xpm (Qt) and velbrask.ico (Windows)."""
+import struct
+from pathlib import Path
+
+PALETTE = {  # the standard 16-colour palette, the colours this icon uses
+    "k": (0x00, 0x00, 0x00), "R": (0x80, 0x00, 0x00), "e": (0x00, 0x80, 0x00),
+    "n": (0x00, 0x00, 0x80), "G": (0x80, 0x80, 0x80), "g": (0xC0, 0xC0, 0xC0),
+    "r": (0xFF, 0x00, 0x00), "l": (0x00, 0xFF, 0x00), "y": (0xFF, 0xFF, 0x00),
+    "w": (0xFF, 0xFF, 0xFF),
+}
+SIZE = 32
+
+
+def draw():
+    px = [["." for _ in range(SIZE)] for _ in range(SIZE)]
+
+    def rect(x0, y0, x1, y1, c):
+        for y in range(y0, y1 + 1):
+            for x in range(x0, x1 + 1):
+                px[y][x] = c
+
+    rect(3, 5, 29, 30, "k")          # page outline
+    rect(4, 6, 28, 29, "w")          # page
+    rect(4, 6, 28, 11, "r")          # header
+    rect(4, 11, 28, 11, "R")
+    for x in (9, 22):                # binder rings
+        rect(x, 2, x + 1, 8, "G")
+        rect(x, 2, x + 1, 2, "k")
+    for row in range(4):             # day cells
+        for col in range(5):
+            x, y = 6 + col * 4 + (col // 2) * 1, 14 + row * 4
+            rect(x, y, x + 2, y + 2, "g")
+    rect(17, 22, 21, 26, "y")        # the sale day
+    rect(17, 22, 21, 22, "k")
+    for i, (x, y) in enumerate([(17, 25), (18, 26), (19, 25), (20, 24), (21, 23), (22, 22), (23, 21)]):
+        rect(x, y, x + 1, y + 1, "e" if i % 2 else "l")
+    rect(5, 30, 29, 30, "G")         # shadow
+    rect(29, 6, 29, 30, "G")
+    return ["".join(r) for r in px]
+
+
+def write_xpm(rows, path):
+    used = sorted({c for r in rows for c in r} - {"."})
+    lines = [f'"{SIZE} {SIZE} {len(used) + 1} 1",', '". c None",']
+    lines += [f'"{c} c #{r:02X}{g:02X}{b:02X}",' for c in used for r, g, b in [PALETTE[c]]]
+    lines += [f'"{row}",' for row in rows]
+    lines[-1] = lines[-1].rstrip(",")
+    path.write_text("/* XPM */\nstatic const char *velbrask[] = {\n" + "\n".join(lines) + "\n};\n")
+
+
+def write_ico(rows, path):
+    colours = list(PALETTE.values()) + [(0, 0, 0)] * (16 - len(PALETTE))
+    index = {c: i for i, c in enumerate(PALETTE)}
+    xor = bytearray()
+    for row in reversed(rows):       # bottom-up, two pixels a byte
+        for x in range(0, SIZE, 2):
+            hi, lo = (index.get(row[x + i], 0) for i in (0, 1))
+            xor.append(hi << 4 | lo)
+    mask = bytearray()
+    for row in reversed(rows):       # 1 bit a pixel, rows padded to 32 bits
+        bits = 0
+        for x, c in enumerate(row):
+            bits |= (c == ".") << (31 - x)
+        mask += bits.to_bytes(4, "big")
+    palette = b"".join(bytes((b, g, r, 0)) for r, g, b in colours)
+    header = struct.pack("<IiiHHIIiiII", 40, SIZE, SIZE * 2, 1, 4, 0, len(xor) + len(mask), 0, 0, 16, 0)
+    image = header + palette + xor + mask
+    directory = struct.pack("<HHH", 0, 1, 1) + struct.pack("<BBBBHHII", SIZE, SIZE, 16, 0, 1, 4, len(image), 22)
+    path.write_bytes(directory + image)
+
+
+if __name__ == "__main__":
+    here = Path(__file__).resolve().parent
+    rows = draw()
+    write_xpm(rows, here / "velbrask.xpm")
+    write_ico(rows, here / "velbrask.ico")

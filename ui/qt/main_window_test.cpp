@@ -1,0 +1,201 @@
+#include <QFile>
+#include <QFontInfo>
+#include <QImage>
+#include <QSet>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTest>
+#include <QTextCursor>
+
+#include "Main.h"
+
+namespace {
+
+// The finished report, written down independently of the code under test.
+QString expectedReport() {
+    QFile file(QStringLiteral(EXPECTED_REPORT));
+    if (!file.open(QIODevice::ReadOnly)) {
+        qFatal("cannot read %s", EXPECTED_REPORT);
+    }
+    return QString::fromUtf8(file.readAll());
+}
+
+enum class Press { MouseClick, Return, Enter, Space };
+
+}  // namespace
+
+Q_DECLARE_METATYPE(Press)
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+
+    TTFrmMain* window = nullptr;
+    QPushButton* btnCalc = nullptr;
+    QPlainTextEdit* memYear = nullptr;
+    QLabel* lblInfo = nullptr;
+
+    void press(Press how) {
+        switch (how) {
+        case Press::MouseClick: QTest::mouseClick(btnCalc, Qt::LeftButton); break;
+        case Press::Return: QTest::keyClick(btnCalc, Qt::Key_Return); break;
+        case Press::Enter: QTest::keyClick(btnCalc, Qt::Key_Enter); break;
+        case Press::Space: QTest::keyClick(btnCalc, Qt::Key_Space); break;
+        }
+    }
+
+    // Everything wrapped fits in the box, which has no scroll bars to reach the rest.
+    void verifyReportFits() {
+        QTextCursor end(memYear->document());
+        end.movePosition(QTextCursor::End);
+        const QRect lastLine = memYear->cursorRect(end);
+        QVERIFY2(lastLine.top() >= 0 && lastLine.bottom() < memYear->viewport()->height(),
+                 qPrintable(QStringLiteral("report ends at %1, box shows %2")
+                                .arg(lastLine.bottom())
+                                .arg(memYear->viewport()->height())));
+        QCOMPARE(memYear->verticalScrollBar()->maximum(), 0);
+        QCOMPARE(memYear->horizontalScrollBar()->maximum(), 0);
+    }
+
+private slots:
+    void init() {
+        window = new TTFrmMain;
+        window->show();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        btnCalc = window->findChild<QPushButton*>(QStringLiteral("btnCalc"));
+        memYear = window->findChild<QPlainTextEdit*>(QStringLiteral("memYear"));
+        lblInfo = window->findChild<QLabel*>(QStringLiteral("lblInfo"));
+        QVERIFY(btnCalc && memYear && lblInfo);
+    }
+
+    void cleanup() { delete window; }
+
+    void geometry_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QRect>("expected");
+        QTest::newRow("window") << "TFrmMain" << QRect(0, 0, 392, 321);
+        QTest::newRow("btnCalc") << "btnCalc" << QRect(5, 5, 75, 25);
+        QTest::newRow("memYear") << "memYear" << QRect(5, 40, 381, 274);
+    }
+
+    void geometry() {
+        QFETCH(QString, name);
+        QFETCH(QRect, expected);
+        QWidget* widget = name == window->objectName() ? window : window->findChild<QWidget*>(name);
+        QVERIFY(widget);
+        QCOMPARE(name == window->objectName() ? widget->rect() : widget->geometry(), expected);
+    }
+
+    void windowCannotBeResizedOrMaximized() {
+        QCOMPARE(window->minimumSize(), window->maximumSize());
+        QCOMPARE(window->windowTitle(), QStringLiteral("Velbrask"));
+        const Qt::WindowFlags flags = window->windowFlags();
+        QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
+        QVERIFY(flags & Qt::WindowMinimizeButtonHint);
+        QVERIFY(flags & Qt::WindowCloseButtonHint);
+        QVERIFY(flags & Qt::WindowSystemMenuHint);
+    }
+
+    void iconIsThirtyTwoPixelsInSixteenColours() {
+        QVERIFY(!window->windowIcon().isNull());
+        const QImage icon = window->windowIcon().pixmap(32, 32).toImage();
+        QCOMPARE(icon.size(), QSize(32, 32));
+        QSet<QRgb> colours;
+        for (int y = 0; y < icon.height(); ++y) {
+            for (int x = 0; x < icon.width(); ++x) {
+                colours.insert(icon.pixel(x, y));
+            }
+        }
+        QVERIFY(colours.size() <= 16);
+    }
+
+    void windowCentredOnTheWholeScreen() {
+        const QPoint offCentre = window->geometry().center() - window->screen()->geometry().center();
+        QVERIFY2(offCentre.manhattanLength() <= 1, qPrintable(QStringLiteral("off by %1, %2").arg(offCentre.x()).arg(offCentre.y())));
+    }
+
+    void fontHasTheDesignedMetrics() {
+        for (QWidget* widget : {static_cast<QWidget*>(window), static_cast<QWidget*>(btnCalc),
+                                static_cast<QWidget*>(memYear), static_cast<QWidget*>(lblInfo)}) {
+            const QFontInfo face(widget->font());
+            QCOMPARE(face.pixelSize(), 11);
+            QCOMPARE(face.family(), QStringLiteral("Liberation Sans"));
+        }
+    }
+
+    void labelShowsItsWholeCaptionOpaque() {
+        QCOMPARE(lblInfo->text(), QStringLiteral("Даты когда суб-модем можно купить на пиратской базе:"));
+        QCOMPARE(lblInfo->pos(), QPoint(85, 15));
+        QCOMPARE(lblInfo->size(), lblInfo->sizeHint());
+        QVERIFY2(lblInfo->geometry().right() < window->width(), "caption runs past the window");
+        QVERIFY(!lblInfo->wordWrap());
+        QVERIFY(lblInfo->autoFillBackground());
+        QCOMPARE(lblInfo->backgroundRole(), QPalette::Window);
+        QCOMPARE(lblInfo->focusPolicy(), Qt::NoFocus);
+    }
+
+    void boxStartsEmptyReadOnlyAndUnscrolled() {
+        QVERIFY(memYear->toPlainText().isEmpty());
+        QVERIFY(memYear->isReadOnly());
+        QCOMPARE(memYear->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+        QCOMPARE(memYear->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+        QCOMPARE(memYear->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+        QCOMPARE(memYear->frameShadow(), QFrame::Sunken);
+        QVERIFY(memYear->tabChangesFocus());
+        QVERIFY(memYear->textInteractionFlags() & Qt::TextSelectableByKeyboard);
+        QVERIFY(memYear->textInteractionFlags() & Qt::TextSelectableByMouse);
+    }
+
+    void focusStartsOnTheButtonAndTabSkipsTheLabel() {
+        QCOMPARE(QApplication::focusWidget(), btnCalc);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), memYear);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), btnCalc);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+        QCOMPARE(QApplication::focusWidget(), memYear);
+    }
+
+    void pressFillsTheBoxWithTheReport_data() {
+        QTest::addColumn<Press>("how");
+        QTest::newRow("mouse click") << Press::MouseClick;
+        QTest::newRow("Return") << Press::Return;
+        QTest::newRow("keypad Enter") << Press::Enter;
+        QTest::newRow("Space") << Press::Space;
+    }
+
+    void pressFillsTheBoxWithTheReport() {
+        QFETCH(Press, how);
+        press(how);
+        QCOMPARE(memYear->toPlainText(), expectedReport());
+        QCOMPARE(memYear->toPlainText().size(), 1189);
+        verifyReportFits();
+    }
+
+    void repeatedPressesLeaveOneCopy() {
+        for (int i = 0; i < 5; ++i) {
+            press(Press::MouseClick);
+        }
+        QCOMPARE(memYear->toPlainText(), expectedReport());
+    }
+
+    void boxRejectsTypingAndTheButtonStaysUsable() {
+        press(Press::Space);
+        memYear->setFocus();
+        QTest::keyClicks(memYear, QStringLiteral("abc"));
+        QTest::keyClick(memYear, Qt::Key_Backspace);
+        QTest::keyClick(memYear, Qt::Key_Delete);
+        QTest::keyClick(memYear, Qt::Key_Return);
+        QTest::keyClick(memYear, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(memYear->toPlainText(), expectedReport());
+        QVERIFY(btnCalc->isEnabled());
+        memYear->selectAll();
+        QVERIFY(memYear->textCursor().hasSelection());
+        press(Press::MouseClick);
+        QCOMPARE(memYear->toPlainText(), expectedReport());
+    }
+};
+
+QTEST_MAIN(MainWindowTest)
+#include "main_window_test.moc"
