@@ -10,8 +10,9 @@ cd "$(dirname "${BASH_SOURCE[0]}")"
 
 build_packages=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools fonts-liberation2)
 test_packages=(libgtest-dev)
-windows_packages=(cmake ninja-build g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 googletest)
-windows_test_packages=(wine64 xvfb xauth)
+windows_packages=(cmake ninja-build g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64)
+# GoogleTest's sources for the cross build; Wine, its faces and a virtual display to run the tests.
+windows_test_packages=(googletest wine wine64 fonts-wine fonts-liberation xvfb)
 bench_packages=(libbenchmark-dev)
 
 install_missing() {
@@ -24,7 +25,7 @@ install_missing() {
     ((EUID == 0)) || sudo=(sudo)
     echo "Installing: ${missing[*]}"
     "${sudo[@]}" apt-get update
-    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
+    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y "${missing[@]}"
 }
 
 case "${1:-}" in
@@ -35,8 +36,9 @@ run)
     exec build/release/ui/qt/velbrask
     ;;
 test)
-    install_missing "${build_packages[@]}" "${test_packages[@]}"
+    install_missing "${build_packages[@]}" "${test_packages[@]}" "${windows_packages[@]}" "${windows_test_packages[@]}"
     cmake --workflow --preset ci
+    cmake --workflow --preset windows
     ;;
 windows)
     install_missing "${windows_packages[@]}"

@@ -80,7 +80,8 @@ TEST_F(AvailabilityReportTest, SteadyStateEmptyAndWarningLines) {
 
 TEST_F(AvailabilityReportTest, EveryBuildGivesTheSameLines) { EXPECT_EQ(build_availability_report(), report); }
 
-#if GTEST_HAS_DEATH_TEST
+// Windows reports the trap through its crash handler, which a test cannot wait on.
+#if GTEST_HAS_DEATH_TEST && !defined(_WIN32)
 TEST(OverflowTrap, SignedOverflowInTheScheduleArithmeticStopsTheProgram) {
     volatile DayNumber far_day = std::numeric_limits<DayNumber>::max();
     volatile DateSerial serial = 0;

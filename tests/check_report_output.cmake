@@ -1,6 +1,8 @@
 # Runs velbrask-report as a user would and checks its bytes, its usage text
 # and its error path. Optional ENVIRONMENT holds extra NAME=VALUE pairs.
+cmake_minimum_required(VERSION 3.25)
 file(READ "${EXPECTED}" expected)
+string(REPLACE "|" ";" EMULATOR "${EMULATOR}")
 
 function(run_report)
   execute_process(

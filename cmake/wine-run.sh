@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# wine-run.sh DIR PROGRAM [ARGS]: runs a Windows program in the Wine session
+# that wine-session.sh started in DIR, so that Wine's start-up is paid once
+# per test run.
+set -euo pipefail
+session="$1"
+shift
+[[ -s "$session/display" ]] || { echo "no Wine session in $session: run wine-session.sh start" >&2; exit 1; }
+# shellcheck source=wine-env.sh
+source "$(dirname "${BASH_SOURCE[0]}")/wine-env.sh"
+DISPLAY=":$(cat "$session/display")"
+export DISPLAY
+exec wine "$@"

@@ -1,0 +1,166 @@
+#include "Main.h"
+
+#include <commctrl.h>
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "availability_report.h"
+#include "form.h"
+
+namespace {
+
+constexpr wchar_t windowClass[] = L"TTFrmMain";
+constexpr int iconId = 1;
+
+std::wstring widen(std::string_view utf8) {
+    const int size = static_cast<int>(utf8.size());
+    std::wstring wide(static_cast<std::size_t>(MultiByteToWideChar(CP_UTF8, 0, utf8.data(), size, nullptr, 0)),
+                      L'\0');
+    MultiByteToWideChar(CP_UTF8, 0, utf8.data(), size, wide.data(), static_cast<int>(wide.size()));
+    return wide;
+}
+
+int systemDpi() {
+    HDC screen = GetDC(nullptr);
+    const int dpi = GetDeviceCaps(screen, LOGPIXELSY);
+    ReleaseDC(nullptr, screen);
+    return dpi;
+}
+
+void registerWindowClass(HINSTANCE instance, WNDPROC procedure) {
+    WNDCLASSEXW windowClassInfo{};
+    if (GetClassInfoExW(instance, windowClass, &windowClassInfo)) {
+        return;
+    }
+    windowClassInfo.cbSize = sizeof windowClassInfo;
+    windowClassInfo.lpfnWndProc = procedure;
+    windowClassInfo.hInstance = instance;
+    windowClassInfo.hIcon = LoadIconW(instance, MAKEINTRESOURCEW(iconId));
+    windowClassInfo.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(32512));  // IDC_ARROW
+    windowClassInfo.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+    windowClassInfo.lpszClassName = windowClass;
+    RegisterClassExW(&windowClassInfo);
+}
+
+}  // namespace
+
+TTFrmMain::TTFrmMain(HINSTANCE instance, int dpi) {
+    registerWindowClass(instance, windowProc);
+    const std::array controls{
+        ControlDescription{&lblInfo, L"STATIC", L"Даты когда суб-модем можно купить на пиратской базе:", -1,
+                           85, 15, 292, 13, SS_LEFTNOWORDWRAP | SS_NOPREFIX, 0, true},
+        ControlDescription{&btnCalc, L"BUTTON", L"Calc", btnCalcId, 5, 5, 75, 25,
+                           BS_PUSHBUTTON | WS_TABSTOP, 0, false},
+        ControlDescription{&memYear, L"EDIT", L"", -1, 5, 40, 381, 274,
+                           ES_MULTILINE | ES_AUTOVSCROLL | ES_READONLY | ES_LEFT | ES_WANTRETURN | WS_TABSTOP,
+                           WS_EX_CLIENTEDGE, false},
+    };
+    const FormDescription form{
+        windowClass,
+        L"Velbrask",
+        392,
+        321,
+        WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN,
+        0,
+        // The face in its Cyrillic version on a Windows of any language; the
+        // default character set gives the Western one there, which has none.
+        {L"MS Sans Serif", 8, RUSSIAN_CHARSET},
+        controls,
+    };
+    window = createForm(form, instance, dpi != 0 ? dpi : systemDpi(), this, &font);
+    if (window != nullptr) {
+        SetWindowSubclass(memYear, memYearProc, 0, 0);
+        focusWhenInactive = btnCalc;
+    }
+}
+
+TTFrmMain::~TTFrmMain() {
+    if (window != nullptr) {
+        DestroyWindow(window);
+    }
+    DeleteObject(font);
+}
+
+void TTFrmMain::dispatch(MSG& message) const {
+    if (window == nullptr || !IsDialogMessageW(window, &message)) {
+        TranslateMessage(&message);
+        DispatchMessageW(&message);
+    }
+}
+
+void TTFrmMain::btnCalcClick(HWND /*sender*/) {
+    SetWindowTextW(memYear, L"");
+    for (const std::string& line : velbrask::build_availability_report()) {
+        const std::wstring text = widen(line) + L"\r\n";
+        const auto end = static_cast<WPARAM>(GetWindowTextLengthW(memYear));
+        SendMessageW(memYear, EM_SETSEL, end, static_cast<LPARAM>(end));
+        SendMessageW(memYear, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(text.c_str()));
+    }
+}
+
+LRESULT TTFrmMain::handle(UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+    case WM_COMMAND:
+        if (LOWORD(wParam) == btnCalcId && HIWORD(wParam) == BN_CLICKED) {
+            btnCalcClick(btnCalc);
+            return 0;
+        }
+        break;
+    case WM_CTLCOLORSTATIC:
+        // A read-only edit asks as a static does; the box keeps the window colour.
+        if (reinterpret_cast<HWND>(lParam) == memYear) {
+            auto* dc = reinterpret_cast<HDC>(wParam);
+            SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
+            SetBkColor(dc, GetSysColor(COLOR_WINDOW));
+            return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_WINDOW));
+        }
+        break;
+    case WM_ACTIVATE:
+        if (LOWORD(wParam) == WA_INACTIVE) {
+            if (HWND focus = GetFocus(); focus != nullptr && IsChild(window, focus)) {
+                focusWhenInactive = focus;
+            }
+        }
+        break;
+    case WM_SETFOCUS:
+        SetFocus(focusWhenInactive);
+        return 0;
+    case WM_DESTROY:
+        PostQuitMessage(0);
+        return 0;
+    default:
+        break;
+    }
+    return DefWindowProcW(window, message, wParam, lParam);
+}
+
+LRESULT CALLBACK TTFrmMain::windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_NCCREATE) {
+        auto* self = static_cast<TTFrmMain*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
+        self->window = window;
+        SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
+    }
+    auto* self = reinterpret_cast<TTFrmMain*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    if (self == nullptr) {
+        return DefWindowProcW(window, message, wParam, lParam);
+    }
+    if (message == WM_NCDESTROY) {
+        SetWindowLongPtrW(window, GWLP_USERDATA, 0);
+        self->window = nullptr;
+        return DefWindowProcW(window, message, wParam, lParam);
+    }
+    return self->handle(message, wParam, lParam);
+}
+
+// A multi-line edit claims every key in a dialog; the box leaves Tab to the
+// window so that it moves the focus on.
+LRESULT CALLBACK TTFrmMain::memYearProc(HWND edit, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
+                                        DWORD_PTR) {
+    LRESULT result = DefSubclassProc(edit, message, wParam, lParam);
+    if (message == WM_GETDLGCODE && lParam != 0 && reinterpret_cast<MSG*>(lParam)->wParam == VK_TAB) {
+        result &= ~(DLGC_WANTALLKEYS | DLGC_WANTTAB | DLGC_WANTMESSAGE);
+    }
+    return result;
+}

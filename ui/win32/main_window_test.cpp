@@ -1,0 +1,315 @@
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+
+#include "Main.h"
+
+namespace {
+
+// The finished report, written down independently of the code under test,
+// with the line breaks an edit control shows.
+std::wstring expectedReport() {
+    std::ifstream file(EXPECTED_REPORT, std::ios::binary);
+    const std::string utf8{std::istreambuf_iterator<char>(file), {}};
+    std::wstring wide(static_cast<std::size_t>(
+                          MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), nullptr, 0)),
+                      L'\0');
+    MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), wide.data(),
+                        static_cast<int>(wide.size()));
+    std::wstring crlf;
+    for (const wchar_t c : wide) {
+        crlf += c == L'\n' ? std::wstring(L"\r\n") : std::wstring(1, c);
+    }
+    return crlf;
+}
+
+std::wstring textOf(HWND control) {
+    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(control)) + 1, L'\0');
+    text.resize(static_cast<std::size_t>(GetWindowTextW(control, text.data(), static_cast<int>(text.size()))));
+    return text;
+}
+
+std::wstring classOf(HWND control) {
+    wchar_t name[64]{};
+    GetClassNameW(control, name, 64);
+    return name;
+}
+
+RECT clientRectIn(HWND control, HWND window) {
+    RECT rect{};
+    GetWindowRect(control, &rect);
+    MapWindowPoints(nullptr, window, reinterpret_cast<POINT*>(&rect), 2);
+    return rect;
+}
+
+SIZE textExtent(HWND control, const std::wstring& text) {
+    HDC dc = GetDC(control);
+    const HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0)));
+    SIZE size{};
+    GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
+    SelectObject(dc, old);
+    ReleaseDC(control, dc);
+    return size;
+}
+
+// How far the text's ink reaches when drawn with the control's font and
+// nothing to clip it.
+int inkWidth(HWND control, const std::wstring& text) {
+    constexpr int canvasWidth = 2000;
+    constexpr int canvasHeight = 100;
+    HDC screen = GetDC(nullptr);
+    HDC canvas = CreateCompatibleDC(screen);
+    HBITMAP bitmap = CreateCompatibleBitmap(screen, canvasWidth, canvasHeight);
+    const HGDIOBJ oldBitmap = SelectObject(canvas, bitmap);
+    const HGDIOBJ oldFont = SelectObject(canvas, reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0)));
+    RECT all{0, 0, canvasWidth, canvasHeight};
+    FillRect(canvas, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+    SetTextColor(canvas, RGB(0, 0, 0));
+    SetBkMode(canvas, TRANSPARENT);
+    TextOutW(canvas, 0, 0, text.c_str(), static_cast<int>(text.size()));
+    int width = 0;
+    for (int x = 0; x < canvasWidth; ++x) {
+        for (int y = 0; y < canvasHeight; ++y) {
+            if (GetPixel(canvas, x, y) != RGB(255, 255, 255)) {
+                width = x + 1;
+                break;
+            }
+        }
+    }
+    SelectObject(canvas, oldFont);
+    SelectObject(canvas, oldBitmap);
+    DeleteObject(bitmap);
+    DeleteDC(canvas);
+    ReleaseDC(nullptr, screen);
+    return width;
+}
+
+int lineHeight(HWND control) {
+    HDC dc = GetDC(control);
+    const HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0)));
+    TEXTMETRICW metrics{};
+    GetTextMetricsW(dc, &metrics);
+    SelectObject(dc, old);
+    ReleaseDC(control, dc);
+    return metrics.tmHeight;
+}
+
+class MainWindowTest : public testing::Test {
+protected:
+    void SetUp() override { open(0); }
+
+    void open(int dpi) {
+        form = std::make_unique<TTFrmMain>(GetModuleHandleW(nullptr), dpi);
+        ASSERT_NE(form->handle(), nullptr);
+        ShowWindow(form->handle(), SW_SHOWNORMAL);
+        SetForegroundWindow(form->handle());
+        pump();
+    }
+
+    void pump() const {
+        for (int round = 0; round < 3; ++round) {
+            MSG message{};
+            while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+                if (message.message != WM_QUIT) {
+                    form->dispatch(message);
+                }
+            }
+            Sleep(10);
+        }
+    }
+
+    // A key as the message loop receives it from the keyboard.
+    void key(WPARAM virtualKey) const {
+        HWND focus = GetFocus();
+        PostMessageW(focus, WM_KEYDOWN, virtualKey, 1);
+        if (virtualKey == VK_SPACE) {
+            PostMessageW(focus, WM_CHAR, L' ', 1);
+        }
+        PostMessageW(focus, WM_KEYUP, virtualKey, static_cast<LPARAM>(0xC0000001U));
+        pump();
+    }
+
+    void verifyEverythingFits() const {
+        const HWND window = form->handle();
+        RECT client{};
+        GetClientRect(window, &client);
+        const RECT label = clientRectIn(form->lblInfo, window);
+        EXPECT_LE(label.right, client.right) << "the caption runs past the window";
+        EXPECT_GE(label.right - label.left, inkWidth(form->lblInfo, textOf(form->lblInfo)))
+            << "the label clips its caption";
+
+        RECT shown{};
+        SendMessageW(form->memYear, EM_GETRECT, 0, reinterpret_cast<LPARAM>(&shown));
+        const auto lines = static_cast<int>(SendMessageW(form->memYear, EM_GETLINECOUNT, 0, 0));
+        EXPECT_LE(lines * lineHeight(form->memYear), shown.bottom - shown.top)
+            << lines << " wrapped lines do not fit in the box";
+        EXPECT_EQ(SendMessageW(form->memYear, EM_GETFIRSTVISIBLELINE, 0, 0), 0);
+    }
+
+    std::unique_ptr<TTFrmMain> form;
+};
+
+TEST_F(MainWindowTest, WindowIsFixedWithMinimizeButNoMaximize) {
+    const HWND window = form->handle();
+    EXPECT_EQ(textOf(window), L"Velbrask");
+    const auto style = static_cast<DWORD>(GetWindowLongPtrW(window, GWL_STYLE));
+    EXPECT_TRUE(style & WS_CAPTION);
+    EXPECT_TRUE(style & WS_SYSMENU);
+    EXPECT_TRUE(style & WS_MINIMIZEBOX);
+    EXPECT_FALSE(style & WS_MAXIMIZEBOX);
+    EXPECT_FALSE(style & WS_THICKFRAME);
+
+    RECT client{};
+    GetClientRect(window, &client);
+    EXPECT_EQ(client.right, 392);
+    EXPECT_EQ(client.bottom, 321);
+
+    RECT frame{};
+    GetWindowRect(window, &frame);
+    EXPECT_NEAR((frame.left + frame.right) / 2, GetSystemMetrics(SM_CXSCREEN) / 2, 1);
+    EXPECT_NEAR((frame.top + frame.bottom) / 2, GetSystemMetrics(SM_CYSCREEN) / 2, 1);
+}
+
+TEST_F(MainWindowTest, ControlsFollowTheFormInCreationOrder) {
+    struct Expected {
+        HWND control;
+        const wchar_t* className;
+        RECT rect;
+    };
+    const RECT label = clientRectIn(form->lblInfo, form->handle());
+    const Expected table[] = {
+        {form->lblInfo, L"Static", {85, 15, label.right, label.bottom}},
+        {form->btnCalc, L"Button", {5, 5, 80, 30}},
+        {form->memYear, L"Edit", {5, 40, 386, 314}},
+    };
+    HWND child = GetWindow(form->handle(), GW_CHILD);
+    for (const Expected& expected : table) {
+        EXPECT_EQ(child, expected.control) << "creation order";
+        EXPECT_EQ(_wcsicmp(classOf(expected.control).c_str(), expected.className), 0);
+        const RECT rect = clientRectIn(expected.control, form->handle());
+        EXPECT_TRUE(EqualRect(&rect, &expected.rect))
+            << rect.left << "," << rect.top << " " << rect.right << "," << rect.bottom;
+        child = GetWindow(child, GW_HWNDNEXT);
+    }
+    EXPECT_EQ(textOf(form->btnCalc), L"Calc");
+    EXPECT_EQ(textOf(form->lblInfo), L"Даты когда суб-модем можно купить на пиратской базе:");
+    EXPECT_TRUE(textOf(form->memYear).empty());
+}
+
+TEST_F(MainWindowTest, ControlSettings) {
+    const auto label = static_cast<DWORD>(GetWindowLongPtrW(form->lblInfo, GWL_STYLE));
+    EXPECT_EQ(label & SS_TYPEMASK, static_cast<DWORD>(SS_LEFTNOWORDWRAP));
+    EXPECT_FALSE(label & WS_TABSTOP);
+
+    const auto edit = static_cast<DWORD>(GetWindowLongPtrW(form->memYear, GWL_STYLE));
+    EXPECT_TRUE(edit & ES_MULTILINE);
+    EXPECT_TRUE(edit & ES_READONLY);
+    EXPECT_TRUE(edit & WS_TABSTOP);
+    EXPECT_FALSE(edit & ES_AUTOHSCROLL) << "word wrap needs it off";
+    EXPECT_FALSE(edit & (WS_VSCROLL | WS_HSCROLL));
+    EXPECT_TRUE(GetWindowLongPtrW(form->memYear, GWL_EXSTYLE) & WS_EX_CLIENTEDGE);
+
+    const auto font = reinterpret_cast<HFONT>(SendMessageW(form->btnCalc, WM_GETFONT, 0, 0));
+    LOGFONTW face{};
+    ASSERT_NE(GetObjectW(font, sizeof face, &face), 0);
+    EXPECT_STREQ(face.lfFaceName, L"MS Sans Serif");
+    EXPECT_EQ(face.lfHeight, -11);
+    for (HWND control : {form->lblInfo, form->memYear}) {
+        EXPECT_EQ(reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0)), font);
+    }
+}
+
+TEST_F(MainWindowTest, MainIconIsThirtyTwoPixelsInSixteenColours) {
+    HRSRC resource = FindResourceW(nullptr, MAKEINTRESOURCEW(1), MAKEINTRESOURCEW(14));  // RT_GROUP_ICON
+    ASSERT_NE(resource, nullptr);
+#pragma pack(push, 2)
+    struct IconDirectoryEntry {
+        BYTE width, height, colours, reserved;
+        WORD planes, bitCount;
+        DWORD bytes;
+        WORD id;
+    };
+#pragma pack(pop)
+    const auto* directory = static_cast<const BYTE*>(LockResource(LoadResource(nullptr, resource)));
+    const auto* entry = reinterpret_cast<const IconDirectoryEntry*>(directory + 6);
+    EXPECT_EQ(entry->width, 32);
+    EXPECT_EQ(entry->height, 32);
+    EXPECT_EQ(entry->colours, 16);
+    EXPECT_EQ(entry->bitCount, 4);
+    EXPECT_NE(GetClassLongPtrW(form->handle(), GCLP_HICON), 0);
+}
+
+TEST_F(MainWindowTest, FocusStartsOnTheButtonAndTabSkipsTheLabel) {
+    EXPECT_EQ(GetFocus(), form->btnCalc);
+    key(VK_TAB);
+    EXPECT_EQ(GetFocus(), form->memYear);
+    key(VK_TAB);
+    EXPECT_EQ(GetFocus(), form->btnCalc);
+}
+
+TEST_F(MainWindowTest, EveryWayOfPressingFillsTheBoxOnce) {
+    const std::wstring expected = expectedReport();
+    ASSERT_EQ(expected.size(), 1193U);
+
+    SendMessageW(form->btnCalc, BM_CLICK, 0, 0);
+    pump();
+    EXPECT_EQ(textOf(form->memYear), expected) << "by message";
+    verifyEverythingFits();
+
+    key(VK_RETURN);
+    EXPECT_EQ(textOf(form->memYear), expected) << "by Enter";
+    key(VK_SPACE);
+    EXPECT_EQ(textOf(form->memYear), expected) << "by Space";
+    for (int press = 0; press < 5; ++press) {
+        SendMessageW(form->btnCalc, BM_CLICK, 0, 0);
+    }
+    EXPECT_EQ(textOf(form->memYear), expected) << "after repeated presses";
+}
+
+TEST_F(MainWindowTest, BoxCannotBeTypedIntoAndTheButtonStaysUsable) {
+    SendMessageW(form->btnCalc, BM_CLICK, 0, 0);
+    SetFocus(form->memYear);
+    pump();
+    for (const WPARAM typed : {WPARAM{'a'}, WPARAM{VK_BACK}, WPARAM{VK_RETURN}}) {
+        PostMessageW(form->memYear, WM_KEYDOWN, typed, 1);
+        PostMessageW(form->memYear, WM_CHAR, typed, 1);
+    }
+    PostMessageW(form->memYear, WM_KEYDOWN, VK_DELETE, 1);
+    pump();
+    EXPECT_EQ(textOf(form->memYear), expectedReport());
+    EXPECT_TRUE(IsWindowEnabled(form->btnCalc));
+    key(VK_TAB);
+    EXPECT_EQ(GetFocus(), form->btnCalc);
+    key(VK_RETURN);
+    EXPECT_EQ(textOf(form->memYear), expectedReport());
+}
+
+TEST_F(MainWindowTest, At144DpiEverythingScalesWithTheFontAndStillFits) {
+    const std::wstring letters = L"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
+    const int height96 = lineHeight(form->btnCalc);
+    const LONG width96 = textExtent(form->btnCalc, letters).cx;
+    open(144);
+    const int height = lineHeight(form->btnCalc);
+    const LONG width = textExtent(form->btnCalc, letters).cx;
+    ASSERT_GT(height, height96);
+
+    RECT client{};
+    GetClientRect(form->handle(), &client);
+    EXPECT_EQ(client.right, MulDiv(392, width, width96));
+    EXPECT_EQ(client.bottom, MulDiv(321, height, height96));
+    const RECT box = clientRectIn(form->memYear, form->handle());
+    EXPECT_EQ(box.left, MulDiv(5, width, width96));
+    EXPECT_EQ(box.top, MulDiv(40, height, height96));
+
+    SendMessageW(form->btnCalc, BM_CLICK, 0, 0);
+    pump();
+    verifyEverythingFits();
+}
+
+}  // namespace
