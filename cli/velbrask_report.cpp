@@ -55,11 +55,12 @@ int main(int argc, char** argv) {
         message += argv[1];
         message += "'\n";
         message += usage;
-        write_all(stderr, message);
+        (void)write_all(stderr, message);
         return 2;
     }
     if (!write_all(stdout, report_text())) {
-        std::fputs("velbrask-report: cannot write the report to standard output\n", stderr);
+        // Nothing is left to tell if standard error fails too.
+        (void)std::fputs("velbrask-report: cannot write the report to standard output\n", stderr);
         return 1;
     }
     return 0;

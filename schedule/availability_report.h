@@ -11,7 +11,9 @@ namespace velbrask {
 // Date serial of day number 0.
 inline constexpr DateSerial base_serial = 511041;
 
-constexpr DateSerial date_serial_of(DayNumber day) { return base_serial + day; }
+constexpr DateSerial date_serial_of(DayNumber day) {
+    return base_serial + day;
+}
 
 // Four UTF-8 lines: the sale dates, the date from which the item is on sale
 // every day, an empty line and the warning for players who arrive early.

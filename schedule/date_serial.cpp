@@ -13,8 +13,7 @@ using namespace std::chrono;
 constexpr sys_days serial_epoch = sys_days{year{1899} / December / 30};
 constexpr sys_days first_day_of_calendar = sys_days{year{1} / January / 1};
 
-static_assert((sys_days{year::max() / December / 31} - serial_epoch).count() ==
-              last_formattable_serial);
+static_assert((sys_days{year::max() / December / 31} - serial_epoch).count() == last_formattable_serial);
 
 void append_padded(std::string& out, int value, int width) {
     std::array<char, 16> digits{};

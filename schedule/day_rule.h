@@ -20,6 +20,8 @@ constexpr std::int32_t sale_period(DayNumber day) {
 }
 
 // Meant for the non-negative days the report examines.
-constexpr bool is_sale_day(DayNumber day) { return day % sale_period(day) == 0; }
+constexpr bool is_sale_day(DayNumber day) {
+    return day % sale_period(day) == 0;
+}
 
 }  // namespace velbrask

@@ -14,8 +14,9 @@ namespace {
 std::vector<std::string> split_dates(const std::string& list) {
     std::vector<std::string> dates;
     std::size_t start = 0;
-    for (std::size_t comma; (comma = list.find(", ", start)) != std::string::npos; start = comma + 2) {
+    for (std::size_t comma = list.find(", "); comma != std::string::npos; comma = list.find(", ", start)) {
         dates.push_back(list.substr(start, comma - start));
+        start = comma + 2;
     }
     dates.push_back(list.substr(start));
     return dates;
@@ -78,7 +79,9 @@ TEST_F(AvailabilityReportTest, SteadyStateEmptyAndWarningLines) {
     EXPECT_EQ(code_points(report[3]), 302U);
 }
 
-TEST_F(AvailabilityReportTest, EveryBuildGivesTheSameLines) { EXPECT_EQ(build_availability_report(), report); }
+TEST_F(AvailabilityReportTest, EveryBuildGivesTheSameLines) {
+    EXPECT_EQ(build_availability_report(), report);
+}
 
 // Windows reports the trap through its crash handler, which a test cannot wait on.
 #if GTEST_HAS_DEATH_TEST && !defined(_WIN32)

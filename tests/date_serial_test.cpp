@@ -19,22 +19,29 @@ struct DateCase {
 
 class DateTextCase : public testing::TestWithParam<DateCase> {};
 
-TEST_P(DateTextCase, Formats) { EXPECT_EQ(date_text(GetParam().serial), GetParam().text); }
+TEST_P(DateTextCase, Formats) {
+    EXPECT_EQ(date_text(GetParam().serial), GetParam().text);
+}
 
-INSTANTIATE_TEST_SUITE_P(
-    KnownDates, DateTextCase,
-    testing::Values(DateCase{0, "30.12.1899"}, DateCase{1, "31.12.1899"}, DateCase{-1, "29.12.1899"},
-                    DateCase{511041, "06.03.3299"},  // day number 0
-                    DateCase{513041, "27.08.3304"},  // first day examined
-                    DateCase{515041, "17.02.3310"},  // last day examined
-                    DateCase{511400, "28.02.3300"},  // 3300 is not a leap year
-                    DateCase{511401, "01.03.3300"}, DateCase{514322, "29.02.3308"},
-                    DateCase{514341, "19.03.3308"}, DateCase{515001, "08.01.3310"},
-                    DateCase{-693593, "01.01.0001"},  // first day of the calendar
-                    DateCase{-693594, "00.00.0000"},  // day count 0 and below
-                    DateCase{std::numeric_limits<DateSerial>::min(), "00.00.0000"},
-                    DateCase{2958465, "31.12.9999"}, DateCase{2958466, "01.01.10000"},
-                    DateCase{last_formattable_serial, "31.12.32767"}));
+INSTANTIATE_TEST_SUITE_P(KnownDates, DateTextCase,
+                         testing::Values(DateCase{0, "30.12.1899"}, DateCase{1, "31.12.1899"},
+                                         DateCase{-1, "29.12.1899"},
+                                         DateCase{511041, "06.03.3299"},  // day number 0
+                                         DateCase{513041, "27.08.3304"},  // first day examined
+                                         DateCase{515041, "17.02.3310"},  // last day examined
+                                         DateCase{511400, "28.02.3300"},  // 3300 is not a leap year
+                                         DateCase{511401, "01.03.3300"}, DateCase{514322, "29.02.3308"},
+                                         DateCase{514341, "19.03.3308"}, DateCase{515001, "08.01.3310"},
+                                         DateCase{-693593, "01.01.0001"},  // first day of the calendar
+                                         DateCase{-693594, "00.00.0000"},  // day count 0 and below
+                                         DateCase{std::numeric_limits<DateSerial>::min(), "00.00.0000"},
+                                         DateCase{2958465, "31.12.9999"}, DateCase{2958466, "01.01.10000"},
+                                         DateCase{last_formattable_serial, "31.12.32767"}),
+                         [](const testing::TestParamInfo<DateCase>& info) {
+                             const DateSerial serial = info.param.serial;
+                             return (serial < 0 ? "minus_" : "") +
+                                    std::to_string(serial < 0 ? -static_cast<long long>(serial) : serial);
+                         });
 
 TEST(DateText, RejectsSerialsPastTheLastRepresentableYear) {
     EXPECT_THROW((void)date_text(last_formattable_serial + 1), std::out_of_range);

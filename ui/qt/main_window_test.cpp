@@ -1,11 +1,11 @@
 #include <QFile>
 #include <QFontInfo>
 #include <QImage>
-#include <QSet>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSet>
 #include <QTest>
 #include <QTextCursor>
 
@@ -38,10 +38,18 @@ class MainWindowTest : public QObject {
 
     void press(Press how) {
         switch (how) {
-        case Press::MouseClick: QTest::mouseClick(btnCalc, Qt::LeftButton); break;
-        case Press::Return: QTest::keyClick(btnCalc, Qt::Key_Return); break;
-        case Press::Enter: QTest::keyClick(btnCalc, Qt::Key_Enter); break;
-        case Press::Space: QTest::keyClick(btnCalc, Qt::Key_Space); break;
+            case Press::MouseClick:
+                QTest::mouseClick(btnCalc, Qt::LeftButton);
+                break;
+            case Press::Return:
+                QTest::keyClick(btnCalc, Qt::Key_Return);
+                break;
+            case Press::Enter:
+                QTest::keyClick(btnCalc, Qt::Key_Enter);
+                break;
+            case Press::Space:
+                QTest::keyClick(btnCalc, Qt::Key_Space);
+                break;
         }
     }
 
@@ -112,7 +120,8 @@ private slots:
 
     void windowCentredOnTheWholeScreen() {
         const QPoint offCentre = window->geometry().center() - window->screen()->geometry().center();
-        QVERIFY2(offCentre.manhattanLength() <= 1, qPrintable(QStringLiteral("off by %1, %2").arg(offCentre.x()).arg(offCentre.y())));
+        QVERIFY2(offCentre.manhattanLength() <= 1,
+                 qPrintable(QStringLiteral("off by %1, %2").arg(offCentre.x()).arg(offCentre.y())));
     }
 
     void fontHasTheDesignedMetrics() {

@@ -16,8 +16,8 @@ constexpr int iconId = 1;
 
 std::wstring widen(std::string_view utf8) {
     const int size = static_cast<int>(utf8.size());
-    std::wstring wide(static_cast<std::size_t>(MultiByteToWideChar(CP_UTF8, 0, utf8.data(), size, nullptr, 0)),
-                      L'\0');
+    std::wstring wide(
+        static_cast<std::size_t>(MultiByteToWideChar(CP_UTF8, 0, utf8.data(), size, nullptr, 0)), L'\0');
     MultiByteToWideChar(CP_UTF8, 0, utf8.data(), size, wide.data(), static_cast<int>(wide.size()));
     return wide;
 }
@@ -51,8 +51,8 @@ TTFrmMain::TTFrmMain(HINSTANCE instance, int dpi) {
     const std::array controls{
         ControlDescription{&lblInfo, L"STATIC", L"Даты когда суб-модем можно купить на пиратской базе:", -1,
                            85, 15, 292, 13, SS_LEFTNOWORDWRAP | SS_NOPREFIX, 0, true},
-        ControlDescription{&btnCalc, L"BUTTON", L"Calc", btnCalcId, 5, 5, 75, 25,
-                           BS_PUSHBUTTON | WS_TABSTOP, 0, false},
+        ControlDescription{&btnCalc, L"BUTTON", L"Calc", btnCalcId, 5, 5, 75, 25, BS_PUSHBUTTON | WS_TABSTOP,
+                           0, false},
         ControlDescription{&memYear, L"EDIT", L"", -1, 5, 40, 381, 274,
                            ES_MULTILINE | ES_AUTOVSCROLL | ES_READONLY | ES_LEFT | ES_WANTRETURN | WS_TABSTOP,
                            WS_EX_CLIENTEDGE, false},
@@ -102,36 +102,36 @@ void TTFrmMain::btnCalcClick(HWND /*sender*/) {
 
 LRESULT TTFrmMain::handle(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
-    case WM_COMMAND:
-        if (LOWORD(wParam) == btnCalcId && HIWORD(wParam) == BN_CLICKED) {
-            btnCalcClick(btnCalc);
-            return 0;
-        }
-        break;
-    case WM_CTLCOLORSTATIC:
-        // A read-only edit asks as a static does; the box keeps the window colour.
-        if (reinterpret_cast<HWND>(lParam) == memYear) {
-            auto* dc = reinterpret_cast<HDC>(wParam);
-            SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
-            SetBkColor(dc, GetSysColor(COLOR_WINDOW));
-            return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_WINDOW));
-        }
-        break;
-    case WM_ACTIVATE:
-        if (LOWORD(wParam) == WA_INACTIVE) {
-            if (HWND focus = GetFocus(); focus != nullptr && IsChild(window, focus)) {
-                focusWhenInactive = focus;
+        case WM_COMMAND:
+            if (LOWORD(wParam) == btnCalcId && HIWORD(wParam) == BN_CLICKED) {
+                btnCalcClick(btnCalc);
+                return 0;
             }
-        }
-        break;
-    case WM_SETFOCUS:
-        SetFocus(focusWhenInactive);
-        return 0;
-    case WM_DESTROY:
-        PostQuitMessage(0);
-        return 0;
-    default:
-        break;
+            break;
+        case WM_CTLCOLORSTATIC:
+            // A read-only edit asks as a static does; the box keeps the window colour.
+            if (reinterpret_cast<HWND>(lParam) == memYear) {
+                auto* dc = reinterpret_cast<HDC>(wParam);
+                SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
+                SetBkColor(dc, GetSysColor(COLOR_WINDOW));
+                return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_WINDOW));
+            }
+            break;
+        case WM_ACTIVATE:
+            if (LOWORD(wParam) == WA_INACTIVE) {
+                if (HWND focus = GetFocus(); focus != nullptr && IsChild(window, focus)) {
+                    focusWhenInactive = focus;
+                }
+            }
+            break;
+        case WM_SETFOCUS:
+            SetFocus(focusWhenInactive);
+            return 0;
+        case WM_DESTROY:
+            PostQuitMessage(0);
+            return 0;
+        default:
+            break;
     }
     return DefWindowProcW(window, message, wParam, lParam);
 }

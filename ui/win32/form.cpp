@@ -63,10 +63,10 @@ HWND createForm(const FormDescription& form, HINSTANCE instance, int dpi, LPVOID
             controlWidth = size.cx;
             controlHeight = size.cy;
         }
-        HWND created = CreateWindowExW(control.exStyle, control.className, control.text,
-                                       control.style | WS_CHILD | WS_VISIBLE, scale.x(control.left),
-                                       scale.y(control.top), controlWidth, controlHeight, window,
-                                       reinterpret_cast<HMENU>(static_cast<INT_PTR>(control.id)), instance, nullptr);
+        HWND created = CreateWindowExW(
+            control.exStyle, control.className, control.text, control.style | WS_CHILD | WS_VISIBLE,
+            scale.x(control.left), scale.y(control.top), controlWidth, controlHeight, window,
+            reinterpret_cast<HMENU>(static_cast<INT_PTR>(control.id)), instance, nullptr);
         SendMessageW(created, WM_SETFONT, reinterpret_cast<WPARAM>(*font), FALSE);
         *control.field = created;
     }

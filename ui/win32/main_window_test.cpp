@@ -17,8 +17,8 @@ namespace {
 std::wstring expectedReport() {
     std::ifstream file(EXPECTED_REPORT, std::ios::binary);
     const std::string utf8{std::istreambuf_iterator<char>(file), {}};
-    std::wstring wide(static_cast<std::size_t>(
-                          MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), nullptr, 0)),
+    std::wstring wide(static_cast<std::size_t>(MultiByteToWideChar(
+                          CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), nullptr, 0)),
                       L'\0');
     MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), wide.data(),
                         static_cast<int>(wide.size()));
@@ -31,7 +31,8 @@ std::wstring expectedReport() {
 
 std::wstring textOf(HWND control) {
     std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(control)) + 1, L'\0');
-    text.resize(static_cast<std::size_t>(GetWindowTextW(control, text.data(), static_cast<int>(text.size()))));
+    text.resize(
+        static_cast<std::size_t>(GetWindowTextW(control, text.data(), static_cast<int>(text.size()))));
     return text;
 }
 
@@ -67,7 +68,8 @@ int inkWidth(HWND control, const std::wstring& text) {
     HDC canvas = CreateCompatibleDC(screen);
     HBITMAP bitmap = CreateCompatibleBitmap(screen, canvasWidth, canvasHeight);
     const HGDIOBJ oldBitmap = SelectObject(canvas, bitmap);
-    const HGDIOBJ oldFont = SelectObject(canvas, reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0)));
+    const HGDIOBJ oldFont =
+        SelectObject(canvas, reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0)));
     RECT all{0, 0, canvasWidth, canvasHeight};
     FillRect(canvas, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
     SetTextColor(canvas, RGB(0, 0, 0));

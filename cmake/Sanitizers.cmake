@@ -1,0 +1,4 @@
+# AddressSanitizer and UndefinedBehaviorSanitizer for the whole native build;
+# any report ends the test that caused it.
+add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+add_link_options(-fsanitize=address,undefined)
