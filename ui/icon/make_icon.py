@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
 """Draws the program's 32 x 32, 16-colour icon: a calendar page with one
-marked sale day. Writes velbrask.xpm (Qt) and velbrask.ico (Windows)."""
+marked sale day. Writes velbrask.xpm (the Qt window), velbrask.ico (Windows)
+and velbrask.png (the desktop's icon theme)."""
 import struct
+import zlib
 from pathlib import Path
 
 PALETTE = {  # the standard 16-colour palette, the colours this icon uses
@@ -71,8 +73,23 @@ def write_ico(rows, path):
     path.write_bytes(directory + image)
 
 
+def write_png(rows, path):
+    used = sorted({c for r in rows for c in r} - {"."})
+    index = {c: i + 1 for i, c in enumerate(used)}  # entry 0 is transparent
+    palette = b"\0\0\0" + b"".join(bytes(PALETTE[c]) for c in used)
+    raw = b"".join(b"\0" + bytes(index.get(c, 0) for c in row) for row in rows)
+
+    def chunk(kind, data):
+        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
+
+    path.write_bytes(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", SIZE, SIZE, 8, 3, 0, 0, 0))
+                     + chunk(b"PLTE", palette) + chunk(b"tRNS", b"\0")
+                     + chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b""))
+
+
 if __name__ == "__main__":
     here = Path(__file__).resolve().parent
     rows = draw()
     write_xpm(rows, here / "velbrask.xpm")
     write_ico(rows, here / "velbrask.ico")
+    write_png(rows, here / "velbrask.png")
