@@ -1,8 +1,10 @@
 # Runs velbrask-report as a user would and checks its bytes, its usage text
-# and its error path. Optional ENVIRONMENT holds extra NAME=VALUE pairs.
+# and its error path. EMULATOR and ENVIRONMENT (NAME=VALUE pairs) are
+# optional lists separated by '|'.
 cmake_minimum_required(VERSION 3.25)
 file(READ "${EXPECTED}" expected)
 string(REPLACE "|" ";" EMULATOR "${EMULATOR}")
+string(REPLACE "|" ";" ENVIRONMENT "${ENVIRONMENT}")
 
 function(run_report)
   execute_process(

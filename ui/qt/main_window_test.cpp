@@ -1,3 +1,4 @@
+#include <unistd.h>
 #include <QFile>
 #include <QFontInfo>
 #include <QImage>
@@ -23,6 +24,16 @@ QString expectedReport() {
 }
 
 enum class Press { MouseClick, Return, Enter, Space };
+
+// Resident memory of this process, in bytes (Linux).
+qint64 residentBytes() {
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    if (!statm.open(QIODevice::ReadOnly)) {
+        return -1;
+    }
+    const QList<QByteArray> fields = statm.readAll().split(' ');
+    return fields.size() > 1 ? fields[1].toLongLong() * sysconf(_SC_PAGESIZE) : -1;
+}
 
 }  // namespace
 
@@ -187,6 +198,26 @@ private slots:
             press(Press::MouseClick);
         }
         QCOMPARE(memYear->toPlainText(), expectedReport());
+    }
+
+    void aThousandPressesKeepOneCopyInBoundedMemory() {
+        qint64 afterHundred = 0;
+        for (int press = 1; press <= 1000; ++press) {
+            btnCalc->click();
+            if (press == 100) {
+                QCoreApplication::processEvents();
+                afterHundred = residentBytes();
+            }
+        }
+        QCoreApplication::processEvents();
+        QCOMPARE(memYear->toPlainText(), expectedReport());
+#if defined(__SANITIZE_ADDRESS__)
+        QSKIP("AddressSanitizer holds freed memory back on purpose");
+#endif
+        QVERIFY(afterHundred > 0);
+        const qint64 growth = residentBytes() - afterHundred;
+        QVERIFY2(growth <= 1024 * 1024, qPrintable(QStringLiteral("grew by %1 bytes").arg(growth)));
+        qInfo("resident memory grew by %lld bytes from the 100th to the 1000th press", growth);
     }
 
     void boxRejectsTypingAndTheButtonStaysUsable() {

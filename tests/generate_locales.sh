@@ -1,0 +1,9 @@
+#!/usr/bin/env bash
+# generate_locales.sh DIR NAME...: compiles NAME.UTF-8 into DIR for LOCPATH.
+set -euo pipefail
+dir="$1"
+shift
+mkdir -p "$dir"
+for name in "$@"; do
+    localedef -i "$name" -f UTF-8 "$dir/$name.UTF-8"
+done
