@@ -50,6 +50,8 @@ bench)
     install_missing "${build_packages[@]}" "${bench_packages[@]}"
     cmake --preset bench
     cmake --build --preset bench
+    build/bench/bench/schedule_bench
+    build/bench/bench/window_bench
     ;;
 *)
     sed -n '2,7s/^# \{0,1\}//p' "$0" >&2

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Draws the program's 32 x 32, 16-colour icon: a calendar page with one
-marked sale day. Writes velbrask.xpm (the Qt window), velbrask.ico (Windows)
-and velbrask.png (the desktop's icon theme)."""
+marked sale day. Writes velbrask.png (the Qt window and the desktop's icon
+theme) and velbrask.ico (Windows)."""
 import struct
 import zlib
 from pathlib import Path
@@ -43,15 +43,6 @@ def draw():
     return ["".join(r) for r in px]
 
 
-def write_xpm(rows, path):
-    used = sorted({c for r in rows for c in r} - {"."})
-    lines = [f'"{SIZE} {SIZE} {len(used) + 1} 1",', '". c None",']
-    lines += [f'"{c} c #{r:02X}{g:02X}{b:02X}",' for c in used for r, g, b in [PALETTE[c]]]
-    lines += [f'"{row}",' for row in rows]
-    lines[-1] = lines[-1].rstrip(",")
-    path.write_text("/* XPM */\nstatic const char *velbrask[] = {\n" + "\n".join(lines) + "\n};\n")
-
-
 def write_ico(rows, path):
     colours = list(PALETTE.values()) + [(0, 0, 0)] * (16 - len(PALETTE))
     index = {c: i for i, c in enumerate(PALETTE)}
@@ -90,6 +81,5 @@ def write_png(rows, path):
 if __name__ == "__main__":
     here = Path(__file__).resolve().parent
     rows = draw()
-    write_xpm(rows, here / "velbrask.xpm")
     write_ico(rows, here / "velbrask.ico")
     write_png(rows, here / "velbrask.png")

@@ -18,9 +18,14 @@ void substituteWindowsSansFace(const QString& family) {
     }
 }
 
+// No maximize button; a fixed size with no size grip.
+constexpr Qt::WindowFlags mainWindowFlags = Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                                        Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                                        Qt::WindowCloseButtonHint;
+
 }  // namespace
 
-TTFrmMain::TTFrmMain(QWidget* parent) : QWidget(parent) {
+TTFrmMain::TTFrmMain(QWidget* parent) : QWidget(parent, mainWindowFlags) {
     setupUi(this);
 
     // A form holds point sizes only; the layout was designed for an 11-pixel face.
@@ -30,8 +35,6 @@ TTFrmMain::TTFrmMain(QWidget* parent) : QWidget(parent) {
     setFont(windowFont);
     lblInfo->adjustSize();
 
-    setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     // The whole screen, task bar included, not just its free area.
     setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), screen()->geometry()));
 }
