@@ -216,7 +216,7 @@ private slots:
 #endif
         QVERIFY(afterHundred > 0);
         const qint64 growth = residentBytes() - afterHundred;
-        QVERIFY2(growth <= 1024 * 1024, qPrintable(QStringLiteral("grew by %1 bytes").arg(growth)));
+        QVERIFY2(growth <= qint64{1024} * 1024, qPrintable(QStringLiteral("grew by %1 bytes").arg(growth)));
         qInfo("resident memory grew by %lld bytes from the 100th to the 1000th press", growth);
     }
 
