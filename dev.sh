@@ -4,6 +4,7 @@
 #   ./dev.sh run      build and open the window
 #   ./dev.sh test     build and run every test
 #   ./dev.sh windows  cross-build velbrask.exe and velbrask-report.exe
+#   ./dev.sh package  build the .deb package
 #   ./dev.sh bench    build and run the benchmarks
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")"
@@ -13,6 +14,7 @@ test_packages=(libgtest-dev clang-tidy clang-format dpkg-dev desktop-file-utils 
 windows_packages=(cmake ninja-build g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64)
 # GoogleTest's sources for the cross build; Wine, its faces and a virtual display to run the tests.
 windows_test_packages=(googletest wine wine64 fonts-wine fonts-liberation xvfb)
+package_packages=(dpkg-dev)
 bench_packages=(libbenchmark-dev)
 
 install_missing() {
@@ -43,8 +45,15 @@ test)
     ;;
 windows)
     install_missing "${windows_packages[@]}"
-    cmake --preset windows
+    cmake --preset windows -DVELBRASK_BUILD_TESTS=OFF
     cmake --build --preset windows
+    ls -l build/windows/ui/win32/velbrask.exe build/windows/cli/velbrask-report.exe
+    ;;
+package)
+    install_missing "${build_packages[@]}" "${package_packages[@]}"
+    cmake --preset release -DVELBRASK_BUILD_TESTS=OFF
+    cmake --build --preset release
+    (cd build/release && cpack -G DEB)
     ;;
 bench)
     install_missing "${build_packages[@]}" "${bench_packages[@]}"
@@ -54,7 +63,7 @@ bench)
     build/bench/bench/window_bench
     ;;
 *)
-    sed -n '2,7s/^# \{0,1\}//p' "$0" >&2
+    sed -n '2,8s/^# \{0,1\}//p' "$0" >&2
     exit 2
     ;;
 esac
