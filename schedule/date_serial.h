@@ -13,9 +13,9 @@ using DateSerial = std::int32_t;
 inline constexpr DateSerial last_formattable_serial = 11'274'306;
 
 // "dd.mm.yyyy" with no locale involved: zero-padded day and month, the year
-// padded to at least four digits. Dates before 1 January 0001 read
-// "00.00.0000", as the game's calendar shows them. Throws std::out_of_range
-// past last_formattable_serial.
+// padded to at least four digits. Days before 1 January 0001 have no date
+// and read "00.00.0000". Throws std::out_of_range past
+// last_formattable_serial.
 std::string date_text(DateSerial serial);
 
 }  // namespace velbrask
