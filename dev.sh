@@ -10,11 +10,11 @@ set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")"
 
 build_packages=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools fonts-liberation2)
-test_packages=(libgtest-dev clang-tidy clang-format dpkg-dev desktop-file-utils appstream locales tzdata)
+test_packages=(libgtest-dev clang-tidy clang-format dpkg-dev file desktop-file-utils appstream locales tzdata)
 windows_packages=(cmake ninja-build g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64)
 # GoogleTest's sources for the cross build; Wine, its faces and a virtual display to run the tests.
 windows_test_packages=(googletest wine wine64 fonts-wine fonts-liberation xvfb)
-package_packages=(dpkg-dev)
+package_packages=(dpkg-dev file)
 bench_packages=(libbenchmark-dev)
 
 install_missing() {
