@@ -19,7 +19,7 @@ bench_packages=(libbenchmark-dev)
 
 install_missing() {
     local missing=() package
-    for package in "$@"; do
+    for package in $(printf '%s\n' "$@" | sort -u); do
         dpkg-query -W -f='${Status}\n' "$package" 2>/dev/null | grep -q ' installed$' || missing+=("$package")
     done
     ((${#missing[@]})) || return 0
