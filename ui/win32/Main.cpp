@@ -160,7 +160,7 @@ LRESULT CALLBACK TTFrmMain::memYearProc(HWND edit, UINT message, WPARAM wParam, 
                                         DWORD_PTR) {
     LRESULT result = DefSubclassProc(edit, message, wParam, lParam);
     if (message == WM_GETDLGCODE && lParam != 0 && reinterpret_cast<MSG*>(lParam)->wParam == VK_TAB) {
-        result &= ~(DLGC_WANTALLKEYS | DLGC_WANTTAB | DLGC_WANTMESSAGE);
+        result &= ~(DLGC_WANTALLKEYS | DLGC_WANTTAB);
     }
     return result;
 }

@@ -4,6 +4,7 @@
 
 #include "Main.h"
 
+// NOLINTNEXTLINE(readability-inconsistent-declaration-parameter-name): Windows declares it.
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE /*previous*/, PWSTR /*commandLine*/, int showCommand) {
     const INITCOMMONCONTROLSEX commonControls{sizeof(INITCOMMONCONTROLSEX), ICC_STANDARD_CLASSES};
     InitCommonControlsEx(&commonControls);
