@@ -47,6 +47,15 @@ CONF
         # draws glyphs with a negative right bearing past their advance.
         wine reg add 'HKCU\Control Panel\Desktop' /v FontSmoothing /t REG_SZ /d 2 /f
         wine reg add 'HKCU\Control Panel\Desktop' /v FontSmoothingType /t REG_DWORD /d 2 /f
+        # A desktop of Wine's own, the size of the display: windows get their
+        # frames and focus as on Windows, with no X window manager to wait on.
+        wine reg add 'HKCU\Software\Wine\Explorer' /v Desktop /t REG_SZ /d Default /f
+        wine reg add 'HKCU\Software\Wine\Explorer\Desktops' /v Default /t REG_SZ /d 1024x768 /f
+        # The settings take effect in a new server; wineboot starts Wine's
+        # services and the desktop there, away from any test's output.
+        wineserver -k
+        wineserver -p
+        DISPLAY=":$(cat "$session/display")" wineboot
     } >>"$session/wine.log" 2>&1
     ;;
 stop)
