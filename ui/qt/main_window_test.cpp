@@ -1,4 +1,3 @@
-#include <unistd.h>
 #include <QFile>
 #include <QFontInfo>
 #include <QImage>
@@ -9,6 +8,8 @@
 #include <QSet>
 #include <QTest>
 #include <QTextCursor>
+
+#include <unistd.h>
 
 #include "Main.h"
 
