@@ -30,14 +30,14 @@ bool write_all(std::FILE* stream, std::string_view text) {
 #ifdef _WIN32
     // A console shows UTF-8 bytes in its own code page; give it UTF-16. Pipes
     // and files get the same bytes as everywhere else.
-    if (DWORD mode = 0; GetConsoleMode(reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(stream))), &mode)) {
+    const auto handle = reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(stream)));
+    if (DWORD mode = 0; GetConsoleMode(handle, &mode)) {
         const int size = static_cast<int>(text.size());
         const int wide_size = MultiByteToWideChar(CP_UTF8, 0, text.data(), size, nullptr, 0);
         std::wstring wide(static_cast<std::size_t>(wide_size), L'\0');
         MultiByteToWideChar(CP_UTF8, 0, text.data(), size, wide.data(), wide_size);
         DWORD written = 0;
-        return WriteConsoleW(reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(stream))), wide.data(),
-                             static_cast<DWORD>(wide.size()), &written, nullptr) != 0;
+        return WriteConsoleW(handle, wide.data(), static_cast<DWORD>(wide.size()), &written, nullptr) != 0;
     }
     _setmode(_fileno(stream), _O_BINARY);
 #endif
