@@ -11,15 +11,18 @@ deb=$(echo package/velbrask_*.deb)
 [[ -f "$deb" ]] || { echo "no package was built" >&2; exit 1; }
 
 depends=$(dpkg-deb -f "$deb" Depends)
-for needed in libqt6widgets6 fonts-liberation2 libc6; do
+for needed in libqt6widgets6 libc6; do
     [[ "$depends" == *"$needed"* ]] || { echo "Depends lacks $needed: $depends" >&2; exit 1; }
 done
+# The window carries its own face.
+[[ "$depends" != *fonts-* ]] || { echo "Depends names a font package: $depends" >&2; exit 1; }
 
 files=$(dpkg-deb -c "$deb" | awk '{print $6}' | grep -v '/$' | sed 's|^\./||' | sort)
 wanted=$(sort <<'LIST'
 usr/bin/velbrask
 usr/bin/velbrask-report
 usr/share/applications/org.velbrask.Velbrask.desktop
+usr/share/doc/velbrask/VelbraskSans-OFL.txt
 usr/share/icons/hicolor/32x32/apps/org.velbrask.Velbrask.png
 usr/share/metainfo/org.velbrask.Velbrask.metainfo.xml
 LIST

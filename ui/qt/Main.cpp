@@ -1,21 +1,27 @@
 #include "Main.h"
 
 #include <QFont>
+#include <QFontDatabase>
 #include <QScreen>
 #include <QStyle>
 #include <QTextCursor>
+
+#include <algorithm>
 
 #include "availability_report.h"
 
 namespace {
 
-// Where the Windows face is missing (any Linux desktop), fontconfig would pick
-// a wider face that clips the caption and overflows the box; Liberation Sans
-// has the Windows sans metrics the layout was designed for.
-void substituteWindowsSansFace(const QString& family) {
-    if (!QFont::substitutes(family).contains(QStringLiteral("Liberation Sans"))) {
-        QFont::insertSubstitutions(family, {QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
-    }
+// The layout was drawn for a Windows face that Linux lacks, and the faces a
+// system offers instead clip the caption and overflow the box, or are missing
+// altogether. The program carries a face with the designed metrics.
+QString programFace() {
+    static const QString family = [] {
+        const int id = QFontDatabase::addApplicationFont(QStringLiteral(":/VelbraskSans-Regular.ttf"));
+        const QStringList families = QFontDatabase::applicationFontFamilies(id);
+        return families.isEmpty() ? QString() : families.first();
+    }();
+    return family;
 }
 
 // No maximize button; a fixed size with no size grip.
@@ -30,10 +36,17 @@ TTFrmMain::TTFrmMain(QWidget* parent) : QWidget(parent, mainWindowFlags) {
 
     // A form holds point sizes only; the layout was designed for an 11-pixel face.
     QFont windowFont = font();
-    substituteWindowsSansFace(windowFont.family());
+    if (const QString face = programFace(); !face.isEmpty()) {
+        windowFont.setFamily(face);
+    }
     windowFont.setPixelSize(11);
     setFont(windowFont);
+    // Sized to its caption, never below the designed width: the label is
+    // opaque in the window's colour, so spare width cannot be seen, and a
+    // face that draws wider than it measures keeps its last letters.
+    const int designedWidth = lblInfo->width();
     lblInfo->adjustSize();
+    lblInfo->resize(std::max(lblInfo->width(), designedWidth), lblInfo->height());
 
     // The whole screen, task bar included, not just its free area.
     setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), screen()->geometry()));

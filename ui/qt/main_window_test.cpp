@@ -11,6 +11,8 @@
 
 #include <unistd.h>
 
+#include <algorithm>
+
 #include "Main.h"
 
 namespace {
@@ -141,14 +143,15 @@ private slots:
                                 static_cast<QWidget*>(memYear), static_cast<QWidget*>(lblInfo)}) {
             const QFontInfo face(widget->font());
             QCOMPARE(face.pixelSize(), 11);
-            QCOMPARE(face.family(), QStringLiteral("Liberation Sans"));
+            QCOMPARE(face.family(), QStringLiteral("Velbrask Sans"));
         }
     }
 
     void labelShowsItsWholeCaptionOpaque() {
         QCOMPARE(lblInfo->text(), QStringLiteral("Даты когда суб-модем можно купить на пиратской базе:"));
         QCOMPARE(lblInfo->pos(), QPoint(85, 15));
-        QCOMPARE(lblInfo->size(), lblInfo->sizeHint());
+        const QSize fitsCaption = lblInfo->sizeHint();
+        QCOMPARE(lblInfo->size(), QSize(std::max(fitsCaption.width(), 292), fitsCaption.height()));
         QVERIFY2(lblInfo->geometry().right() < window->width(), "caption runs past the window");
         QVERIFY(!lblInfo->wordWrap());
         QVERIFY(lblInfo->autoFillBackground());
