@@ -9,11 +9,14 @@
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")"
 
-build_packages=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools fonts-liberation2)
-test_packages=(libgtest-dev clang-tidy clang-format dpkg-dev file desktop-file-utils appstream locales tzdata)
+build_packages=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools)
+# DejaVu for the window's test on a system without the Windows metrics faces.
+test_packages=(libgtest-dev clang-tidy clang-format dpkg-dev file desktop-file-utils appstream locales tzdata
+    fonts-dejavu-core)
 windows_packages=(cmake ninja-build g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64)
-# GoogleTest's sources for the cross build; Wine, its faces and a virtual display to run the tests.
-windows_test_packages=(googletest wine wine64 fonts-wine fonts-liberation xvfb)
+# GoogleTest's sources for the cross build; Wine, the faces a user's Wine and
+# the curated one see, a virtual display and a window manager to run the tests.
+windows_test_packages=(googletest wine wine64 fonts-wine fonts-liberation fonts-liberation2 xvfb openbox)
 package_packages=(dpkg-dev file)
 bench_packages=(libbenchmark-dev)
 

@@ -3,7 +3,8 @@
 export WINEPREFIX="$session/prefix"
 export WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml=,winemenubuilder.exe=d"
-# A Windows-like set of faces: Wine's own and Liberation, which has the
-# Windows metrics. Liberation 2 stays out: Wine 8's text shaping crashes on
-# its mark tables as soon as an edit control shows Cyrillic.
-export FONTCONFIG_FILE="$session/fonts.conf"
+# A curated session sees only the faces its fonts.conf names; a stock one
+# sees the system's, as a user's Wine does.
+if [[ -f "$session/fonts.conf" ]]; then
+    export FONTCONFIG_FILE="$session/fonts.conf"
+fi

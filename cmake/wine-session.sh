@@ -1,32 +1,25 @@
 #!/usr/bin/env bash
-# wine-session.sh start|stop DIR: a virtual display and a persistent Wine
-# server with an initialised prefix, shared by every Windows test of a run.
+# wine-session.sh start DIR curated|stock, wine-session.sh stop DIR: a virtual
+# display and a persistent Wine server with a fresh prefix, shared by every
+# Windows test of a run.
+#   curated: Windows-like faces and smoothing, in a desktop of Wine's own.
+#   stock:   Wine as a user gets it: the system's fonts, Wine's defaults, no
+#            registry changes, and a real window manager (openbox).
 set -euo pipefail
-action="$1" session="$2"
-# shellcheck source=wine-env.sh
-source "$(dirname "${BASH_SOURCE[0]}")/wine-env.sh"
+action="$1" session="$2" flavour="${3:-curated}"
 
 stop() {
-    [[ -d "$WINEPREFIX" ]] && wineserver -k 2>/dev/null || true
-    [[ -f "$session/xvfb.pid" ]] && kill "$(cat "$session/xvfb.pid")" 2>/dev/null || true
-    rm -f "$session/xvfb.pid" "$session/display"
+    if [[ -d "$session/prefix" ]]; then
+        WINEPREFIX="$session/prefix" wineserver -k 2>/dev/null || true
+    fi
+    local pid
+    for pid in "$session"/*.pid; do
+        [[ -f "$pid" ]] && kill "$(cat "$pid")" 2>/dev/null || true
+    done
+    rm -f "$session"/*.pid "$session/display"
 }
 
-case "$action" in
-start)
-    stop
-    # A fresh prefix: Wine keeps what it learnt of the fonts in it.
-    rm -rf "$WINEPREFIX"
-    mkdir -p "$session" "$WINEPREFIX"
-    cat > "$FONTCONFIG_FILE" <<CONF
-<?xml version="1.0"?>
-<!DOCTYPE fontconfig SYSTEM "fonts.dtd">
-<fontconfig>
-  <dir>/usr/share/wine/fonts</dir>
-  <dir>/usr/share/fonts/truetype/liberation</dir>
-  <cachedir>$session/fontconfig</cachedir>
-</fontconfig>
-CONF
+start_display() {
     exec 3> "$session/display.fd"
     Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
     echo $! > "$session/xvfb.pid"
@@ -37,32 +30,82 @@ CONF
     exec 3>&-
     tr -d '\n' < "$session/display.fd" > "$session/display"
     [[ -s "$session/display" ]] || { echo "Xvfb did not start" >&2; exit 1; }
+    export DISPLAY=":$(cat "$session/display")"
+}
+
+start_window_manager() {
+    rm -f "$session/openbox.ready"
+    openbox --startup "touch $session/openbox.ready" >/dev/null 2>&1 &
+    echo $! > "$session/openbox.pid"
+    for _ in $(seq 100); do
+        [[ -f "$session/openbox.ready" ]] && return 0
+        sleep 0.1
+    done
+    echo "openbox did not start" >&2
+    exit 1
+}
+
+curate() {
+    # A crash ends the test instead of opening a dialog.
+    wine reg add 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\AeDebug' /v Auto /t REG_SZ /d 1 /f
+    # Smoothed text, as Windows draws it by default; Wine's plain rendering
+    # draws glyphs with a negative right bearing past their advance.
+    wine reg add 'HKCU\Control Panel\Desktop' /v FontSmoothing /t REG_SZ /d 2 /f
+    wine reg add 'HKCU\Control Panel\Desktop' /v FontSmoothingType /t REG_DWORD /d 2 /f
+    # A desktop of Wine's own, the size of the display: windows get their
+    # frames and focus as on Windows, with no X window manager to wait on.
+    wine reg add 'HKCU\Software\Wine\Explorer' /v Desktop /t REG_SZ /d Default /f
+    wine reg add 'HKCU\Software\Wine\Explorer\Desktops' /v Default /t REG_SZ /d 1024x768 /f
+    # The settings take effect in a new server; wineboot starts Wine's
+    # services and the desktop there, away from any test's output.
+    wineserver -k
+    wineserver -p
+    wineboot
+}
+
+case "$action" in
+start)
+    stop
+    # A fresh prefix: Wine keeps what it learnt of the fonts in it.
+    rm -rf "$session/prefix" "$session/fonts.conf"
+    mkdir -p "$session/prefix"
+    case "$flavour" in
+    curated)
+        # Wine's own faces and Liberation 1, which has the Windows metrics.
+        # Liberation 2 stays out: Wine 8's text shaping crashes on its mark
+        # tables as soon as an edit control shows Cyrillic.
+        cat > "$session/fonts.conf" <<CONF
+<?xml version="1.0"?>
+<!DOCTYPE fontconfig SYSTEM "fonts.dtd">
+<fontconfig>
+  <dir>/usr/share/wine/fonts</dir>
+  <dir>/usr/share/fonts/truetype/liberation</dir>
+  <cachedir>$session/fontconfig</cachedir>
+</fontconfig>
+CONF
+        ;;
+    stock) ;;
+    *)
+        echo "unknown session flavour: $flavour" >&2
+        exit 2
+        ;;
+    esac
+    # shellcheck source=wine-env.sh
+    source "$(dirname "${BASH_SOURCE[0]}")/wine-env.sh"
+    start_display
+    [[ "$flavour" == stock ]] && start_window_manager
     # Daemons must not hold the caller's output open, or CTest waits for them.
     wineserver -p >"$session/wine.log" 2>&1
-    DISPLAY=":$(cat "$session/display")" wineboot -i >>"$session/wine.log" 2>&1
-    {
-        # A crash ends the test instead of opening a dialog.
-        wine reg add 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\AeDebug' /v Auto /t REG_SZ /d 1 /f
-        # Smoothed text, as Windows draws it by default; Wine's plain rendering
-        # draws glyphs with a negative right bearing past their advance.
-        wine reg add 'HKCU\Control Panel\Desktop' /v FontSmoothing /t REG_SZ /d 2 /f
-        wine reg add 'HKCU\Control Panel\Desktop' /v FontSmoothingType /t REG_DWORD /d 2 /f
-        # A desktop of Wine's own, the size of the display: windows get their
-        # frames and focus as on Windows, with no X window manager to wait on.
-        wine reg add 'HKCU\Software\Wine\Explorer' /v Desktop /t REG_SZ /d Default /f
-        wine reg add 'HKCU\Software\Wine\Explorer\Desktops' /v Default /t REG_SZ /d 1024x768 /f
-        # The settings take effect in a new server; wineboot starts Wine's
-        # services and the desktop there, away from any test's output.
-        wineserver -k
-        wineserver -p
-        DISPLAY=":$(cat "$session/display")" wineboot
-    } >>"$session/wine.log" 2>&1
+    wineboot -i >>"$session/wine.log" 2>&1
+    if [[ "$flavour" == curated ]]; then
+        curate >>"$session/wine.log" 2>&1
+    fi
     ;;
 stop)
     stop
     ;;
 *)
-    echo "usage: $0 start|stop DIR" >&2
+    echo "usage: $0 start DIR curated|stock | stop DIR" >&2
     exit 2
     ;;
 esac

@@ -8,6 +8,7 @@
 
 #include "availability_report.h"
 #include "form.h"
+#include "program_face.h"
 
 namespace {
 
@@ -66,7 +67,7 @@ TTFrmMain::TTFrmMain(HINSTANCE instance, int dpi) {
         0,
         // The face in its Cyrillic version on a Windows of any language; the
         // default character set gives the Western one there, which has none.
-        {L"MS Sans Serif", 8, RUSSIAN_CHARSET},
+        availableFont(instance, {L"MS Sans Serif", 8, RUSSIAN_CHARSET}),
         controls,
     };
     window = createForm(form, instance, dpi != 0 ? dpi : systemDpi(), this, &font);

@@ -1,5 +1,7 @@
 #include "form.h"
 
+#include <algorithm>
+
 namespace {
 
 // Places and sizes follow the font as it measures at the window's density
@@ -59,8 +61,11 @@ HWND createForm(const FormDescription& form, HINSTANCE instance, int dpi, LPVOID
         int controlWidth = scale.x(control.width);
         int controlHeight = scale.y(control.height);
         if (control.sizeToText) {
+            // Never narrower than designed: the label is opaque in the
+            // window's colour, so spare width cannot be seen, and a face
+            // that draws wider than it measures keeps its last letters.
             const SIZE size = textSize(*font, control.text);
-            controlWidth = size.cx;
+            controlWidth = std::max<int>(controlWidth, size.cx);
             controlHeight = size.cy;
         }
         HWND created = CreateWindowExW(

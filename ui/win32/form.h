@@ -14,7 +14,7 @@ struct ControlDescription {
     int id;
     int left, top, width, height;
     DWORD style, exStyle;
-    bool sizeToText;  // a label that takes the size of its one line of text
+    bool sizeToText;  // a label as wide as its one line of text, or as designed if wider
 };
 
 struct FontDescription {

@@ -8,8 +8,10 @@
 #include <iterator>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "Main.h"
+#include "program_face.h"
 
 namespace {
 
@@ -93,6 +95,17 @@ int inkWidth(HWND control, const std::wstring& text) {
     return width;
 }
 
+// The face the control's text is drawn in, after the font mapper's choice.
+std::wstring realisedFace(HWND control) {
+    HDC dc = GetDC(control);
+    const HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0)));
+    wchar_t face[LF_FACESIZE]{};
+    GetTextFaceW(dc, LF_FACESIZE, face);
+    SelectObject(dc, old);
+    ReleaseDC(control, dc);
+    return face;
+}
+
 int lineHeight(HWND control) {
     HDC dc = GetDC(control);
     const HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0)));
@@ -101,6 +114,21 @@ int lineHeight(HWND control) {
     SelectObject(dc, old);
     ReleaseDC(control, dc);
     return metrics.tmHeight;
+}
+
+TEST(AvailableFontTest, KeepsAFaceTheSystemHasAndReplacesAMissingOne) {
+    struct Case {
+        const wchar_t* designed;
+        const wchar_t* expected;
+    };
+    // Both test sessions have Liberation Sans, in Cyrillic too.
+    for (const auto& [designed, expected] :
+         {Case{L"Liberation Sans", L"Liberation Sans"}, Case{L"No Such Face", L"Velbrask Sans"}}) {
+        const FontDescription font = availableFont(GetModuleHandleW(nullptr), {designed, 8, RUSSIAN_CHARSET});
+        EXPECT_STREQ(font.face, expected);
+        EXPECT_EQ(font.points, 8);
+        EXPECT_EQ(font.charset, RUSSIAN_CHARSET);
+    }
 }
 
 class MainWindowTest : public testing::Test {
@@ -125,6 +153,17 @@ protected:
             }
             Sleep(10);
         }
+    }
+
+    // A key through the system's input queue, as the keyboard sends it.
+    void typeKey(WORD virtualKey) const {
+        INPUT strokes[2]{};
+        strokes[0].type = INPUT_KEYBOARD;
+        strokes[0].ki.wVk = virtualKey;
+        strokes[1] = strokes[0];
+        strokes[1].ki.dwFlags = KEYEVENTF_KEYUP;
+        ASSERT_EQ(SendInput(2, strokes, sizeof(INPUT)), 2U);
+        pump();
     }
 
     // A key as the message loop receives it from the keyboard.
@@ -187,6 +226,7 @@ TEST_F(MainWindowTest, ControlsFollowTheFormInCreationOrder) {
         RECT rect;
     };
     const RECT label = clientRectIn(form->lblInfo, form->handle());
+    EXPECT_GE(label.right - label.left, 292) << "the label is never narrower than designed";
     const Expected table[] = {
         {form->lblInfo, L"Static", {85, 15, label.right, label.bottom}},
         {form->btnCalc, L"Button", {5, 5, 80, 30}},
@@ -222,7 +262,12 @@ TEST_F(MainWindowTest, ControlSettings) {
     const auto font = reinterpret_cast<HFONT>(SendMessageW(form->btnCalc, WM_GETFONT, 0, 0));
     LOGFONTW face{};
     ASSERT_NE(GetObjectW(font, sizeof face, &face), 0);
-    EXPECT_STREQ(face.lfFaceName, L"MS Sans Serif");
+    // The designed face where the system has it, else the program's own, and
+    // never a substitute that the font mapper picks.
+    EXPECT_TRUE(std::wstring_view(face.lfFaceName) == L"MS Sans Serif" ||
+                std::wstring_view(face.lfFaceName) == L"Velbrask Sans")
+        << face.lfFaceName;
+    EXPECT_EQ(realisedFace(form->btnCalc), face.lfFaceName);
     EXPECT_EQ(face.lfHeight, -11);
     for (HWND control : {form->lblInfo, form->memYear}) {
         EXPECT_EQ(reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0)), font);
@@ -274,6 +319,13 @@ TEST_F(MainWindowTest, EveryWayOfPressingFillsTheBoxOnce) {
         SendMessageW(form->btnCalc, BM_CLICK, 0, 0);
     }
     EXPECT_EQ(textOf(form->memYear), expected) << "after repeated presses";
+}
+
+TEST_F(MainWindowTest, KeyboardPressShowsTheWholeReport) {
+    ASSERT_EQ(GetForegroundWindow(), form->handle());
+    typeKey(VK_RETURN);
+    EXPECT_EQ(textOf(form->memYear), expectedReport());
+    verifyEverythingFits();
 }
 
 TEST_F(MainWindowTest, BoxCannotBeTypedIntoAndTheButtonStaysUsable) {
