@@ -21,7 +21,8 @@ stop() {
 
 start_display() {
     exec 3> "$session/display.fd"
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+    # Room for the window at 300 % scaling.
+    Xvfb -displayfd 3 -screen 0 1920x1200x24 -nolisten tcp >/dev/null 2>&1 &
     echo $! > "$session/xvfb.pid"
     for _ in $(seq 100); do
         [[ -s "$session/display.fd" ]] && break
@@ -55,7 +56,7 @@ curate() {
     # A desktop of Wine's own, the size of the display: windows get their
     # frames and focus as on Windows, with no X window manager to wait on.
     wine reg add 'HKCU\Software\Wine\Explorer' /v Desktop /t REG_SZ /d Default /f
-    wine reg add 'HKCU\Software\Wine\Explorer\Desktops' /v Default /t REG_SZ /d 1024x768 /f
+    wine reg add 'HKCU\Software\Wine\Explorer\Desktops' /v Default /t REG_SZ /d 1920x1200 /f
     # The settings take effect in a new server; wineboot starts Wine's
     # services and the desktop there, away from any test's output.
     wineserver -k

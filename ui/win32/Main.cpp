@@ -2,13 +2,13 @@
 
 #include <commctrl.h>
 
-#include <array>
 #include <string>
 #include <string_view>
 
 #include "availability_report.h"
 #include "form.h"
 #include "program_face.h"
+#include "report_box.h"
 
 namespace {
 
@@ -47,31 +47,34 @@ void registerWindowClass(HINSTANCE instance, WNDPROC procedure) {
 
 }  // namespace
 
-TTFrmMain::TTFrmMain(HINSTANCE instance, int dpi) {
+TTFrmMain::TTFrmMain(HINSTANCE instance, int dpi)
+    : controls{
+          ControlDescription{&lblInfo, L"STATIC", L"Даты когда суб-модем можно купить на пиратской базе:", -1, 85,
+                             15, 292, 13, SS_LEFTNOWORDWRAP | SS_NOPREFIX, 0, true},
+          ControlDescription{&btnCalc, L"BUTTON", L"Calc", btnCalcId, 5, 5, 75, 25, BS_PUSHBUTTON | WS_TABSTOP, 0,
+                             false},
+          ControlDescription{&memYear, L"EDIT", L"", -1, 5, 40, 381, 274,
+                             ES_MULTILINE | ES_AUTOVSCROLL | ES_READONLY | ES_LEFT | ES_WANTRETURN | WS_TABSTOP,
+                             WS_EX_CLIENTEDGE, false},
+      },
+      form{
+          windowClass,
+          L"Velbrask",
+          392,
+          321,
+          WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN,
+          0,
+          // The face in its Cyrillic version on a Windows of any language; the
+          // default character set gives the Western one there, which has none.
+          availableFont(instance, {L"MS Sans Serif", 8, RUSSIAN_CHARSET}),
+          controls,
+      } {
     registerWindowClass(instance, windowProc);
-    const std::array controls{
-        ControlDescription{&lblInfo, L"STATIC", L"Даты когда суб-модем можно купить на пиратской базе:", -1,
-                           85, 15, 292, 13, SS_LEFTNOWORDWRAP | SS_NOPREFIX, 0, true},
-        ControlDescription{&btnCalc, L"BUTTON", L"Calc", btnCalcId, 5, 5, 75, 25, BS_PUSHBUTTON | WS_TABSTOP,
-                           0, false},
-        ControlDescription{&memYear, L"EDIT", L"", -1, 5, 40, 381, 274,
-                           ES_MULTILINE | ES_AUTOVSCROLL | ES_READONLY | ES_LEFT | ES_WANTRETURN | WS_TABSTOP,
-                           WS_EX_CLIENTEDGE, false},
-    };
-    const FormDescription form{
-        windowClass,
-        L"Velbrask",
-        392,
-        321,
-        WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN,
-        0,
-        // The face in its Cyrillic version on a Windows of any language; the
-        // default character set gives the Western one there, which has none.
-        availableFont(instance, {L"MS Sans Serif", 8, RUSSIAN_CHARSET}),
-        controls,
-    };
     window = createForm(form, instance, dpi != 0 ? dpi : systemDpi(), this, &font);
     if (window != nullptr) {
+        // Screen readers name an edit control after the static text just
+        // before it in z-order; the button stands between them in the form.
+        SetWindowPos(lblInfo, btnCalc, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
         SetWindowSubclass(memYear, memYearProc, 0, 0);
         focusWhenInactive = btnCalc;
     }
@@ -98,6 +101,32 @@ void TTFrmMain::btnCalcClick(HWND /*sender*/) {
         const auto end = static_cast<WPARAM>(GetWindowTextLengthW(memYear));
         SendMessageW(memYear, EM_SETSEL, end, static_cast<LPARAM>(end));
         SendMessageW(memYear, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(text.c_str()));
+    }
+    showWholeReport();
+}
+
+// Appending leaves the box scrolled to the caret on the empty row after the
+// last break, which can push the first dates out of sight.
+void TTFrmMain::showWholeReport() {
+    useBox(showWholeText(memYear));
+}
+
+void TTFrmMain::useBox(HWND box) {
+    if (box != memYear) {
+        memYear = box;
+        SetWindowSubclass(memYear, memYearProc, 0, 0);
+    }
+}
+
+// On a monitor of another density: the font and the layout for it, in the
+// place Windows suggests.
+void TTFrmMain::changeDensity(int dpi, const RECT& suggested) {
+    HFONT previous = font;
+    layOutForm(window, form, dpi, {suggested.left, suggested.top}, &font);
+    DeleteObject(previous);
+    useBox(withoutScrollBar(memYear));
+    if (GetWindowTextLengthW(memYear) > 0) {
+        showWholeReport();
     }
 }
 
@@ -127,6 +156,13 @@ LRESULT TTFrmMain::handle(UINT message, WPARAM wParam, LPARAM lParam) {
             break;
         case WM_SETFOCUS:
             SetFocus(focusWhenInactive);
+            return 0;
+        case WM_GETDPISCALEDSIZE:
+            // The layout follows the font, not the density alone.
+            *reinterpret_cast<SIZE*>(lParam) = formWindowSize(form, static_cast<int>(wParam));
+            return TRUE;
+        case WM_DPICHANGED:
+            changeDensity(HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
             return 0;
         case WM_DESTROY:
             PostQuitMessage(0);
@@ -159,6 +195,9 @@ LRESULT CALLBACK TTFrmMain::windowProc(HWND window, UINT message, WPARAM wParam,
 // window so that it moves the focus on.
 LRESULT CALLBACK TTFrmMain::memYearProc(HWND edit, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
                                         DWORD_PTR) {
+    if (message == WM_NCDESTROY) {
+        RemoveWindowSubclass(edit, memYearProc, 0);
+    }
     LRESULT result = DefSubclassProc(edit, message, wParam, lParam);
     if (message == WM_GETDLGCODE && lParam != 0 && reinterpret_cast<MSG*>(lParam)->wParam == VK_TAB) {
         result &= ~(DLGC_WANTALLKEYS | DLGC_WANTTAB);

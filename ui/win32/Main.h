@@ -2,7 +2,11 @@
 
 #include <windows.h>
 
-// The main window. Its layout and settings are the form description in
+#include <array>
+
+#include "form.h"
+
+// The main window. Its layout and settings are the form description made in
 // Main.cpp; createForm builds it from there.
 class TTFrmMain {
 public:
@@ -25,11 +29,16 @@ public:
 
 private:
     void btnCalcClick(HWND sender);
+    void changeDensity(int dpi, const RECT& suggested);
+    void showWholeReport();
+    void useBox(HWND box);  // memYear made anew
     LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam);
     static LRESULT CALLBACK windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     static LRESULT CALLBACK memYearProc(HWND edit, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
                                         DWORD_PTR);
 
+    std::array<ControlDescription, 3> controls;
+    FormDescription form;
     HWND window = nullptr;
     HFONT font = nullptr;
     HWND focusWhenInactive = nullptr;

@@ -32,48 +32,101 @@ HFONT createFont(const FontDescription& font, int dpi) {
                        font.face);
 }
 
-}  // namespace
-
-HWND createForm(const FormDescription& form, HINSTANCE instance, int dpi, LPVOID createParam, HFONT* font) {
-    *font = createFont(form.font, dpi);
-    Scaler scale;
-    if (dpi != USER_DEFAULT_SCREEN_DPI) {
-        HFONT designFont = createFont(form.font, USER_DEFAULT_SCREEN_DPI);
-        // The letters' width and the line height, as dialog units measure a font.
-        constexpr wchar_t letters[] = L"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
-        scale = {textSize(*font, letters), textSize(designFont, letters)};
-        DeleteObject(designFont);
+Scaler scalerFor(const FontDescription& description, HFONT font, int dpi) {
+    if (dpi == USER_DEFAULT_SCREEN_DPI) {
+        return {};
     }
+    HFONT designFont = createFont(description, USER_DEFAULT_SCREEN_DPI);
+    // The letters' width and the line height, as dialog units measure a font.
+    constexpr wchar_t letters[] = L"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
+    const Scaler scale{textSize(font, letters), textSize(designFont, letters)};
+    DeleteObject(designFont);
+    return scale;
+}
 
-    RECT frame{0, 0, scale.x(form.clientWidth), scale.y(form.clientHeight)};
-    AdjustWindowRectEx(&frame, form.style, FALSE, form.exStyle);
-    const int width = frame.right - frame.left;
-    const int height = frame.bottom - frame.top;
-    const int left = (GetSystemMetrics(SM_CXSCREEN) - width) / 2;
-    const int top = (GetSystemMetrics(SM_CYSCREEN) - height) / 2;
-    HWND window = CreateWindowExW(form.exStyle, form.className, form.caption, form.style, left, top, width,
-                                  height, nullptr, nullptr, instance, createParam);
-    if (window == nullptr) {
-        return nullptr;
+SIZE clientSize(const FormDescription& form, const Scaler& scale) {
+    return {scale.x(form.clientWidth), scale.y(form.clientHeight)};
+}
+
+// The frame that Windows will draw around a client area at dpi; Windows
+// before 10 draws every frame at the system's density.
+SIZE estimatedWindowSize(const FormDescription& form, SIZE client, int dpi) {
+    using AdjustForDpi = BOOL(WINAPI*)(RECT*, DWORD, BOOL, DWORD, UINT);
+    static const auto adjustForDpi = reinterpret_cast<AdjustForDpi>(
+        reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"user32.dll"), "AdjustWindowRectExForDpi")));
+    RECT frame{0, 0, client.cx, client.cy};
+    if (adjustForDpi != nullptr) {
+        adjustForDpi(&frame, form.style, FALSE, form.exStyle, static_cast<UINT>(dpi));
+    } else {
+        AdjustWindowRectEx(&frame, form.style, FALSE, form.exStyle);
     }
+    return {frame.right - frame.left, frame.bottom - frame.top};
+}
 
+// The window's size around the client area with the frame it really has.
+SIZE windowSizeAround(HWND window, SIZE client) {
+    RECT outer{};
+    RECT inner{};
+    GetWindowRect(window, &outer);
+    GetClientRect(window, &inner);
+    return {client.cx + (outer.right - outer.left) - inner.right,
+            client.cy + (outer.bottom - outer.top) - inner.bottom};
+}
+
+void placeControls(const FormDescription& form, const Scaler& scale, HFONT font) {
     for (const ControlDescription& control : form.controls) {
-        int controlWidth = scale.x(control.width);
-        int controlHeight = scale.y(control.height);
+        int width = scale.x(control.width);
+        int height = scale.y(control.height);
         if (control.sizeToText) {
             // Never narrower than designed: the label is opaque in the
             // window's colour, so spare width cannot be seen, and a face
             // that draws wider than it measures keeps its last letters.
-            const SIZE size = textSize(*font, control.text);
-            controlWidth = std::max<int>(controlWidth, size.cx);
-            controlHeight = size.cy;
+            const SIZE size = textSize(font, control.text);
+            width = std::max<int>(width, size.cx);
+            height = size.cy;
         }
-        HWND created = CreateWindowExW(
-            control.exStyle, control.className, control.text, control.style | WS_CHILD | WS_VISIBLE,
-            scale.x(control.left), scale.y(control.top), controlWidth, controlHeight, window,
-            reinterpret_cast<HMENU>(static_cast<INT_PTR>(control.id)), instance, nullptr);
-        SendMessageW(created, WM_SETFONT, reinterpret_cast<WPARAM>(*font), FALSE);
-        *control.field = created;
+        SetWindowPos(*control.field, nullptr, scale.x(control.left), scale.y(control.top), width, height,
+                     SWP_NOZORDER | SWP_NOACTIVATE);
+        SendMessageW(*control.field, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
     }
+}
+
+}  // namespace
+
+HWND createForm(const FormDescription& form, HINSTANCE instance, int dpi, LPVOID createParam, HFONT* font) {
+    *font = createFont(form.font, dpi);
+    const Scaler scale = scalerFor(form.font, *font, dpi);
+    const SIZE client = clientSize(form, scale);
+    const SIZE estimate = estimatedWindowSize(form, client, dpi);
+    HWND window = CreateWindowExW(form.exStyle, form.className, form.caption, form.style, 0, 0, estimate.cx,
+                                  estimate.cy, nullptr, nullptr, instance, createParam);
+    if (window == nullptr) {
+        return nullptr;
+    }
+    const SIZE size = windowSizeAround(window, client);
+    SetWindowPos(window, nullptr, (GetSystemMetrics(SM_CXSCREEN) - size.cx) / 2,
+                 (GetSystemMetrics(SM_CYSCREEN) - size.cy) / 2, size.cx, size.cy,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+    for (const ControlDescription& control : form.controls) {
+        *control.field = CreateWindowExW(
+            control.exStyle, control.className, control.text, control.style | WS_CHILD | WS_VISIBLE, 0, 0, 0,
+            0, window, reinterpret_cast<HMENU>(static_cast<INT_PTR>(control.id)), instance, nullptr);
+    }
+    placeControls(form, scale, *font);
     return window;
+}
+
+SIZE formWindowSize(const FormDescription& form, int dpi) {
+    HFONT font = createFont(form.font, dpi);
+    const SIZE size = estimatedWindowSize(form, clientSize(form, scalerFor(form.font, font, dpi)), dpi);
+    DeleteObject(font);
+    return size;
+}
+
+void layOutForm(HWND window, const FormDescription& form, int dpi, POINT topLeft, HFONT* font) {
+    *font = createFont(form.font, dpi);
+    const Scaler scale = scalerFor(form.font, *font, dpi);
+    const SIZE size = windowSizeAround(window, clientSize(form, scale));
+    SetWindowPos(window, nullptr, topLeft.x, topLeft.y, size.cx, size.cy, SWP_NOZORDER | SWP_NOACTIVATE);
+    placeControls(form, scale, *font);
 }

@@ -32,6 +32,15 @@ struct FormDescription {
     std::span<const ControlDescription> controls;  // in creation and tab order
 };
 
-// Creates the window and its controls, scaled for dpi, centred on the whole
-// primary screen. The window's font is created in *font; the caller owns it.
+// Creates the window and its controls, laid out for dpi, centred on the
+// whole primary screen. The window's font is created in *font; the caller
+// owns it.
 HWND createForm(const FormDescription& form, HINSTANCE instance, int dpi, LPVOID createParam, HFONT* font);
+
+// The window's size, frame included, when laid out for dpi.
+SIZE formWindowSize(const FormDescription& form, int dpi);
+
+// Lays a created form out again for dpi, with its top-left corner at
+// topLeft. The new font is created in *font; the one it replaces is the
+// caller's to delete.
+void layOutForm(HWND window, const FormDescription& form, int dpi, POINT topLeft, HFONT* font);

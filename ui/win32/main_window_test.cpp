@@ -1,11 +1,19 @@
 #include <windows.h>
 
+// IID_IAccessible defined here: oleacc's import library has a symbol of that
+// name that is not the interface's id.
+#include <initguid.h>
+
+#include <oleacc.h>
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -177,21 +185,34 @@ protected:
         pump();
     }
 
+    // What the user sees: the whole caption, and the report from its first
+    // row at the top of the box to its last row inside it.
     void verifyEverythingFits() const {
         const HWND window = form->handle();
         RECT client{};
         GetClientRect(window, &client);
         const RECT label = clientRectIn(form->lblInfo, window);
+        const std::wstring caption = textOf(form->lblInfo);
         EXPECT_LE(label.right, client.right) << "the caption runs past the window";
-        EXPECT_GE(label.right - label.left, inkWidth(form->lblInfo, textOf(form->lblInfo)))
+        EXPECT_GE(label.right - label.left, textExtent(form->lblInfo, caption).cx)
+            << "the caption measures wider";
+        EXPECT_GE(label.right - label.left, inkWidth(form->lblInfo, caption))
             << "the label clips its caption";
 
         RECT shown{};
         SendMessageW(form->memYear, EM_GETRECT, 0, reinterpret_cast<LPARAM>(&shown));
-        const auto lines = static_cast<int>(SendMessageW(form->memYear, EM_GETLINECOUNT, 0, 0));
-        EXPECT_LE(lines * lineHeight(form->memYear), shown.bottom - shown.top)
-            << lines << " wrapped lines do not fit in the box";
+        const std::wstring report = textOf(form->memYear);
+        ASSERT_FALSE(report.empty());
+        const auto rowTop = [this](std::size_t character) {
+            const auto position =
+                static_cast<DWORD>(SendMessageW(form->memYear, EM_POSFROMCHAR, character, 0));
+            return static_cast<int>(static_cast<short>(HIWORD(position)));
+        };
         EXPECT_EQ(SendMessageW(form->memYear, EM_GETFIRSTVISIBLELINE, 0, 0), 0);
+        EXPECT_GE(rowTop(0), shown.top) << "the first row is scrolled out of sight";
+        const std::size_t last = report.find_last_not_of(L"\r\n");
+        EXPECT_LE(rowTop(last) + lineHeight(form->memYear), shown.bottom)
+            << "the last row ends below the box, which shows " << shown.bottom - shown.top << " pixels";
     }
 
     std::unique_ptr<TTFrmMain> form;
@@ -219,7 +240,7 @@ TEST_F(MainWindowTest, WindowIsFixedWithMinimizeButNoMaximize) {
     EXPECT_LE(std::abs(frame.top + frame.bottom - GetSystemMetrics(SM_CYSCREEN)), 1);
 }
 
-TEST_F(MainWindowTest, ControlsFollowTheFormInCreationOrder) {
+TEST_F(MainWindowTest, ControlsFollowTheFormWithTheLabelJustBeforeTheBox) {
     struct Expected {
         HWND control;
         const wchar_t* className;
@@ -227,14 +248,15 @@ TEST_F(MainWindowTest, ControlsFollowTheFormInCreationOrder) {
     };
     const RECT label = clientRectIn(form->lblInfo, form->handle());
     EXPECT_GE(label.right - label.left, 292) << "the label is never narrower than designed";
+    // In z-order: screen readers name the box after the label just before it.
     const Expected table[] = {
-        {form->lblInfo, L"Static", {85, 15, label.right, label.bottom}},
         {form->btnCalc, L"Button", {5, 5, 80, 30}},
+        {form->lblInfo, L"Static", {85, 15, label.right, label.bottom}},
         {form->memYear, L"Edit", {5, 40, 386, 314}},
     };
     HWND child = GetWindow(form->handle(), GW_CHILD);
     for (const Expected& expected : table) {
-        EXPECT_EQ(child, expected.control) << "creation order";
+        EXPECT_EQ(child, expected.control) << "z-order";
         EXPECT_EQ(_wcsicmp(classOf(expected.control).c_str(), expected.className), 0);
         const RECT rect = clientRectIn(expected.control, form->handle());
         EXPECT_TRUE(EqualRect(&rect, &expected.rect))
@@ -346,14 +368,16 @@ TEST_F(MainWindowTest, BoxCannotBeTypedIntoAndTheButtonStaysUsable) {
     EXPECT_EQ(textOf(form->memYear), expectedReport());
 }
 
-TEST_F(MainWindowTest, At144DpiEverythingScalesWithTheFontAndStillFits) {
+// The densities of Windows' usual scaling settings, 100 % to 300 %.
+class DensityTest : public MainWindowTest, public testing::WithParamInterface<int> {};
+
+TEST_P(DensityTest, LayoutScalesWithTheFontAndTheWholeReportShows) {
     const std::wstring letters = L"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
     const int height96 = lineHeight(form->btnCalc);
     const LONG width96 = textExtent(form->btnCalc, letters).cx;
-    open(144);
+    open(GetParam());
     const int height = lineHeight(form->btnCalc);
     const LONG width = textExtent(form->btnCalc, letters).cx;
-    ASSERT_GT(height, height96);
 
     RECT client{};
     GetClientRect(form->handle(), &client);
@@ -366,6 +390,129 @@ TEST_F(MainWindowTest, At144DpiEverythingScalesWithTheFontAndStillFits) {
     SendMessageW(form->btnCalc, BM_CLICK, 0, 0);
     pump();
     verifyEverythingFits();
+    EXPECT_FALSE(GetWindowLongPtrW(form->memYear, GWL_STYLE) & WS_VSCROLL)
+        << "a scroll bar the report does not need";
+}
+
+INSTANTIATE_TEST_SUITE_P(WindowsScaling, DensityTest, testing::Values(96, 120, 144, 168, 192, 288),
+                         [](const testing::TestParamInfo<int>& info) {
+                             return std::to_string(info.param) + "dpi";
+                         });
+
+// At densities between the usual ones the rounding of the font can leave the
+// box a row short; then a scroll bar reaches the rest.
+TEST_F(MainWindowTest, WhereTheReportDoesNotFitAScrollBarReachesItsEnd) {
+    open(128);
+    SendMessageW(form->btnCalc, BM_CLICK, 0, 0);
+    pump();
+    EXPECT_EQ(textOf(form->memYear), expectedReport());
+    ASSERT_TRUE(GetWindowLongPtrW(form->memYear, GWL_STYLE) & WS_VSCROLL);
+    EXPECT_EQ(SendMessageW(form->memYear, EM_GETFIRSTVISIBLELINE, 0, 0), 0)
+        << "the report starts out of sight";
+
+    SendMessageW(form->memYear, WM_VSCROLL, SB_BOTTOM, 0);
+    pump();
+    SCROLLINFO bar{};
+    bar.cbSize = sizeof bar;
+    bar.fMask = SIF_ALL;
+    GetScrollInfo(form->memYear, SB_VERT, &bar);
+    EXPECT_GT(bar.nPos, 0) << "the scroll bar does not follow the box";
+    RECT shown{};
+    SendMessageW(form->memYear, EM_GETRECT, 0, reinterpret_cast<LPARAM>(&shown));
+    const std::wstring report = textOf(form->memYear);
+    const auto lastRow =
+        static_cast<DWORD>(SendMessageW(form->memYear, EM_POSFROMCHAR, report.find_last_not_of(L"\r\n"), 0));
+    EXPECT_LE(static_cast<short>(HIWORD(lastRow)) + lineHeight(form->memYear), shown.bottom);
+
+    // The box made anew for its scroll bar still behaves as the form says.
+    const auto style = static_cast<DWORD>(GetWindowLongPtrW(form->memYear, GWL_STYLE));
+    EXPECT_TRUE((style & ES_READONLY) && (style & WS_TABSTOP) && (style & ES_MULTILINE));
+    EXPECT_EQ(GetWindow(form->lblInfo, GW_HWNDNEXT), form->memYear);
+    key(VK_TAB);
+    EXPECT_EQ(GetFocus(), form->memYear);
+    key(VK_TAB);
+    EXPECT_EQ(GetFocus(), form->btnCalc);
+    key(VK_RETURN);
+    EXPECT_EQ(textOf(form->memYear), expectedReport());
+}
+
+// A window moved to a monitor of another density gets the layout it would
+// have been created with there, in the place Windows suggests.
+TEST_F(MainWindowTest, DensityChangeLaysTheWindowOutAgain) {
+    using Place = std::array<LONG, 4>;
+    struct Layout {
+        Place client, label, button, box;
+        int lineHeight;
+        bool scrollBar;
+        bool operator==(const Layout&) const = default;
+    };
+    const auto layoutOf = [this] {
+        const HWND window = form->handle();
+        const auto placeOf = [window](HWND control) {
+            RECT rect{};
+            if (control == window) {
+                GetClientRect(window, &rect);
+            } else {
+                rect = clientRectIn(control, window);
+            }
+            return Place{rect.left, rect.top, rect.right, rect.bottom};
+        };
+        return Layout{
+            placeOf(window),           placeOf(form->lblInfo),
+            placeOf(form->btnCalc),    placeOf(form->memYear),
+            lineHeight(form->memYear), (GetWindowLongPtrW(form->memYear, GWL_STYLE) & WS_VSCROLL) != 0};
+    };
+    std::map<int, Layout> createdAt;
+    for (const int dpi : {96, 128, 144}) {
+        open(dpi);
+        SendMessageW(form->btnCalc, BM_CLICK, 0, 0);
+        pump();
+        createdAt[dpi] = layoutOf();
+    }
+
+    open(96);
+    SendMessageW(form->btnCalc, BM_CLICK, 0, 0);
+    for (const int dpi : {144, 128, 96}) {
+        SIZE size{};
+        ASSERT_TRUE(SendMessageW(form->handle(), WM_GETDPISCALEDSIZE, dpi, reinterpret_cast<LPARAM>(&size)));
+        RECT suggested{40, 30, 40 + size.cx, 30 + size.cy};
+        SendMessageW(form->handle(), WM_DPICHANGED, MAKEWPARAM(dpi, dpi),
+                     reinterpret_cast<LPARAM>(&suggested));
+        pump();
+        EXPECT_TRUE(layoutOf() == createdAt[dpi]) << "at " << dpi << " dpi";
+        RECT frame{};
+        GetWindowRect(form->handle(), &frame);
+        EXPECT_EQ(frame.left, 40);
+        EXPECT_EQ(frame.top, 30);
+        EXPECT_EQ(textOf(form->memYear), expectedReport());
+        EXPECT_EQ(SendMessageW(form->memYear, EM_GETFIRSTVISIBLELINE, 0, 0), 0);
+    }
+}
+
+// What a screen reader reads: the box under the label's caption.
+TEST_F(MainWindowTest, ScreenReaderNamesTheBoxAfterItsLabel) {
+    const auto accessibleName = [](HWND control) {
+        IAccessible* accessible = nullptr;
+        std::wstring name;
+        if (SUCCEEDED(AccessibleObjectFromWindow(control, static_cast<DWORD>(OBJID_CLIENT), IID_IAccessible,
+                                                 reinterpret_cast<void**>(&accessible)))) {
+            VARIANT self{};
+            self.vt = VT_I4;
+            self.lVal = CHILDID_SELF;
+            BSTR text = nullptr;
+            if (accessible->get_accName(self, &text) == S_OK) {
+                name = text;
+                SysFreeString(text);
+            }
+            accessible->Release();
+        }
+        return name;
+    };
+    ASSERT_TRUE(SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED)));
+    EXPECT_EQ(accessibleName(form->memYear), textOf(form->lblInfo));
+    EXPECT_EQ(accessibleName(form->btnCalc), L"Calc");
+    EXPECT_EQ(accessibleName(form->handle()), L"Velbrask");
+    CoUninitialize();
 }
 
 }  // namespace
