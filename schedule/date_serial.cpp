@@ -3,7 +3,6 @@
 #include <array>
 #include <charconv>
 #include <chrono>
-#include <stdexcept>
 
 namespace velbrask {
 namespace {
@@ -12,11 +11,42 @@ using namespace std::chrono;
 
 constexpr sys_days serial_epoch = sys_days{year{1899} / December / 30};
 constexpr sys_days first_day_of_calendar = sys_days{year{1} / January / 1};
+// The last day whose year <chrono> holds, 31 December 32767.
+constexpr DateSerial last_chrono_serial = (sys_days{year::max() / December / 31} - serial_epoch).count();
 
-static_assert((sys_days{year::max() / December / 31} - serial_epoch).count() == last_formattable_serial);
+struct CivilDate {
+    long long year;
+    unsigned month;
+    unsigned day;
+};
 
-void append_padded(std::string& out, int value, int width) {
-    std::array<char, 16> digits{};
+// Past <chrono>'s years: the proleptic Gregorian calendar in 64-bit
+// arithmetic, counting 400-year eras of 146097 days from 1 March 0000.
+constexpr CivilDate civil_from_serial(DateSerial serial) {
+    const long long shifted = static_cast<long long>(serial) + 693'594 + 305;  // days since 1 March 0000
+    const long long era = shifted / 146'097;
+    const long long day_of_era = shifted - era * 146'097;
+    const long long year_of_era =
+        (day_of_era - day_of_era / 1460 + day_of_era / 36'524 - day_of_era / 146'096) / 365;
+    const long long day_of_year = day_of_era - (365 * year_of_era + year_of_era / 4 - year_of_era / 100);
+    const long long month_from_march = (5 * day_of_year + 2) / 153;
+    const auto day = static_cast<unsigned>(day_of_year - (153 * month_from_march + 2) / 5 + 1);
+    const auto month =
+        static_cast<unsigned>(month_from_march < 10 ? month_from_march + 3 : month_from_march - 9);
+    return {year_of_era + era * 400 + (month <= 2 ? 1 : 0), month, day};
+}
+
+CivilDate civil_date(DateSerial serial) {
+    if (serial > last_chrono_serial) {
+        return civil_from_serial(serial);
+    }
+    const year_month_day date{serial_epoch + days{serial}};
+    return {static_cast<int>(date.year()), static_cast<unsigned>(date.month()),
+            static_cast<unsigned>(date.day())};
+}
+
+void append_padded(std::string& out, long long value, int width) {
+    std::array<char, 24> digits{};
     const auto [end, error] = std::to_chars(digits.begin(), digits.end(), value);
     const auto length = static_cast<int>(end - digits.begin());
     out.append(static_cast<std::size_t>(width > length ? width - length : 0), '0');
@@ -25,22 +55,19 @@ void append_padded(std::string& out, int value, int width) {
 
 }  // namespace
 
-std::string date_text(DateSerial serial) {
-    if (serial > last_formattable_serial) {
-        throw std::out_of_range("date serial past the year 32767");
-    }
-    const sys_days day = serial_epoch + days{serial};
-    if (day < first_day_of_calendar) {
+std::string date_text(DateSerial serial) noexcept {
+    if (serial_epoch + days{serial} < first_day_of_calendar) {
         return "00.00.0000";
     }
-    const year_month_day date{day};
+    const CivilDate date = civil_date(serial);
+    // At most 13 characters: the string's own buffer holds them, and nothing
+    // is allocated that could fail.
     std::string text;
-    text.reserve(10);
-    append_padded(text, static_cast<int>(static_cast<unsigned>(date.day())), 2);
+    append_padded(text, date.day, 2);
     text += '.';
-    append_padded(text, static_cast<int>(static_cast<unsigned>(date.month())), 2);
+    append_padded(text, date.month, 2);
     text += '.';
-    append_padded(text, static_cast<int>(date.year()), 4);
+    append_padded(text, date.year, 4);
     return text;
 }
 

@@ -9,13 +9,9 @@ namespace velbrask {
 // Gregorian calendar.
 using DateSerial = std::int32_t;
 
-// The last serial whose year <chrono> can hold (31 December 32767).
-inline constexpr DateSerial last_formattable_serial = 11'274'306;
-
 // "dd.mm.yyyy" with no locale involved: zero-padded day and month, the year
-// padded to at least four digits. Days before 1 January 0001 have no date
-// and read "00.00.0000". Throws std::out_of_range past
-// last_formattable_serial.
-std::string date_text(DateSerial serial);
+// padded to at least four digits and printed with all of them past 9999.
+// Days before 1 January 0001 have no date and read "00.00.0000".
+std::string date_text(DateSerial serial) noexcept;
 
 }  // namespace velbrask

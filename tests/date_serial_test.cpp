@@ -4,7 +4,6 @@
 
 #include <cstdint>
 #include <limits>
-#include <stdexcept>
 #include <string>
 
 #include "civil_days.h"
@@ -36,24 +35,24 @@ INSTANTIATE_TEST_SUITE_P(KnownDates, DateTextCase,
                                          DateCase{-693594, "00.00.0000"},  // day count 0 and below
                                          DateCase{std::numeric_limits<DateSerial>::min(), "00.00.0000"},
                                          DateCase{2958465, "31.12.9999"}, DateCase{2958466, "01.01.10000"},
-                                         DateCase{last_formattable_serial, "31.12.32767"}),
+                                         // the last year <chrono> holds, and the first past it
+                                         DateCase{11'274'306, "31.12.32767"},
+                                         DateCase{11'274'307, "01.01.32768"},
+                                         DateCase{std::numeric_limits<DateSerial>::max(), "10.07.5881510"}),
                          [](const testing::TestParamInfo<DateCase>& info) {
                              const DateSerial serial = info.param.serial;
                              return (serial < 0 ? "minus_" : "") +
                                     std::to_string(serial < 0 ? -static_cast<long long>(serial) : serial);
                          });
 
-TEST(DateText, RejectsSerialsPastTheLastRepresentableYear) {
-    EXPECT_THROW((void)date_text(last_formattable_serial + 1), std::out_of_range);
-    EXPECT_THROW((void)date_text(std::numeric_limits<DateSerial>::max()), std::out_of_range);
-}
+static_assert(noexcept(date_text(0)));
 
 // Reads every text back into a day count computed without <chrono>.
 TEST(DateText, RoundTripsThroughAnIndependentDayCount) {
     const long long epoch = days_from_civil(1899, 12, 30);
     auto check = [epoch](DateSerial serial) {
         const std::string text = date_text(serial);
-        ASSERT_EQ(text.size(), 10U) << serial;
+        ASSERT_GE(text.size(), 10U) << serial;
         ASSERT_EQ(text[2], '.');
         ASSERT_EQ(text[5], '.');
         const unsigned day = std::stoul(text.substr(0, 2));
@@ -65,9 +64,20 @@ TEST(DateText, RoundTripsThroughAnIndependentDayCount) {
     for (DateSerial serial = 500'000; serial <= 530'000; ++serial) {
         check(serial);
     }
-    for (DateSerial serial = -693'593; serial <= 2'958'465; serial += 97) {
+    // The whole 32-bit range, densely, and every day where <chrono>'s years end
+    // and where the range does.
+    constexpr long long stride = 1009;
+    for (long long serial = -693'593; serial <= std::numeric_limits<DateSerial>::max(); serial += stride) {
+        check(static_cast<DateSerial>(serial));
+    }
+    for (DateSerial serial = 11'274'306 - 1500; serial <= 11'274'306 + 1500; ++serial) {
         check(serial);
     }
+    for (DateSerial serial = std::numeric_limits<DateSerial>::max() - 1500;
+         serial < std::numeric_limits<DateSerial>::max(); ++serial) {
+        check(serial);
+    }
+    check(std::numeric_limits<DateSerial>::max());
 }
 
 }  // namespace
