@@ -1,5 +1,5 @@
 # Runs velbrask-report as a user would and checks its bytes, its usage text
-# and its error path. EMULATOR and ENVIRONMENT (NAME=VALUE pairs) are
+# and its error paths. EMULATOR and ENVIRONMENT (NAME=VALUE pairs) are
 # optional lists separated by '|'.
 cmake_minimum_required(VERSION 3.25)
 file(READ "${EXPECTED}" expected)
@@ -28,4 +28,14 @@ endif()
 run_report(--frobnicate)
 if(NOT rc EQUAL 2 OR NOT out STREQUAL "" OR NOT err MATCHES "unexpected argument '--frobnicate'")
   message(FATAL_ERROR "a wrong argument gave exit ${rc}, stdout '${out}', stderr '${err}'")
+endif()
+
+# Standard output that takes nothing: a failure, not a report.
+if(EXISTS /dev/full)
+  execute_process(
+    COMMAND ${CMAKE_COMMAND} -E env ${ENVIRONMENT} ${EMULATOR} "${REPORT}"
+    OUTPUT_FILE /dev/full ERROR_VARIABLE err RESULT_VARIABLE rc)
+  if(NOT rc EQUAL 1 OR NOT err MATCHES "cannot write the report")
+    message(FATAL_ERROR "a full standard output gave exit ${rc}, stderr '${err}'")
+  endif()
 endif()

@@ -197,6 +197,15 @@ private slots:
         verifyReportFits();
     }
 
+    void pressCancelledByDraggingOffTheButtonDoesNothing() {
+        const QPoint outside = btnCalc->rect().bottomRight() + QPoint(20, 20);
+        QTest::mousePress(btnCalc, Qt::LeftButton);
+        QTest::mouseMove(btnCalc, outside);
+        QTest::mouseRelease(btnCalc, Qt::LeftButton, {}, outside);
+        QVERIFY(memYear->toPlainText().isEmpty());
+        QVERIFY(!btnCalc->isDown());
+    }
+
     void repeatedPressesLeaveOneCopy() {
         for (int i = 0; i < 5; ++i) {
             press(Press::MouseClick);

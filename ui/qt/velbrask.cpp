@@ -1,20 +1,80 @@
 #include <QApplication>
+#include <QByteArrayView>
+#include <QFileInfo>
+#include <QList>
 #include <QtGlobal>
 #include <cstdio>
+#include <cstdlib>
 
 #include "Main.h"
 
+namespace {
+
+constexpr char advice[] = "Start it from a desktop session, or use velbrask-report for the dates as text.\n";
+
+// Qt ends a start on a platform it cannot open with qFatal, which aborts and
+// dumps core. While the application starts, the platform's own words are held
+// back: on that failure they become the reason in one plain message, and
+// otherwise they are passed on as Qt would have printed them.
+struct HeldMessage {
+    QtMsgType type;
+    QByteArray category;
+    QString text;
+};
+QList<HeldMessage> heldMessages;
+QtMessageHandler qtHandler = nullptr;
+
+void holdPlatformMessages(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    if (type == QtFatalMsg) {
+        const QString reason =
+            heldMessages.isEmpty() ? text.section(QLatin1Char('\n'), 0, 0) : heldMessages.first().text;
+        (void)std::fprintf(stderr, "velbrask: cannot open the window: %s\n%s", qPrintable(reason), advice);
+        std::_Exit(1);
+    }
+    if (QByteArrayView(context.category).startsWith("qt.qpa")) {
+        heldMessages.append({type, context.category, text});
+        return;
+    }
+    qtHandler(type, context, text);
+}
+
+void passOnHeldMessages() {
+    qInstallMessageHandler(qtHandler);
+    for (const HeldMessage& message : heldMessages) {
+        const QMessageLogContext context(nullptr, 0, nullptr, message.category.constData());
+        qtHandler(message.type, context, message.text);
+    }
+    heldMessages.clear();
+}
+
+// With no session bus to reach, D-Bus would start one for the window's
+// accessibility, which outlives the window and leaves its address in HOME.
+// Where the user's bus is, it is named so that nothing is started.
+void keepToTheUsersSessionBus() {
+    if (!qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS")) {
+        return;
+    }
+    const QString userBus = qEnvironmentVariable("XDG_RUNTIME_DIR") + QStringLiteral("/bus");
+    const bool hasUserBus = !qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR") && QFileInfo(userBus).exists();
+    qputenv("DBUS_SESSION_BUS_ADDRESS", hasUserBus ? "unix:path=" + QFile::encodeName(userBus) : "disabled:");
+}
+
+}  // namespace
+
 int main(int argc, char* argv[]) {
-    // Qt would abort with a core dump; say plainly what is missing instead.
     if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
         qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        (void)std::fputs(
-            "velbrask: no display to open the window on (neither DISPLAY nor WAYLAND_DISPLAY is set);\n"
-            "start it from a desktop session, or use velbrask-report for the dates as text.\n",
-            stderr);
+        (void)std::fprintf(
+            stderr,
+            "velbrask: no display to open the window on (neither DISPLAY nor WAYLAND_DISPLAY is "
+            "set).\n%s",
+            advice);
         return 1;
     }
+    keepToTheUsersSessionBus();
+    qtHandler = qInstallMessageHandler(holdPlatformMessages);
     QApplication application(argc, argv);
+    passOnHeldMessages();
     TTFrmMain mainWindow;
     mainWindow.show();
     return QApplication::exec();

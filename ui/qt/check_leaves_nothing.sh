@@ -1,0 +1,53 @@
+#!/usr/bin/env bash
+# check_leaves_nothing.sh PROGRAM: the window opened and closed as a user
+# would, on a display of its own with a window manager and no session bus,
+# leaves no process and no file in HOME behind.
+set -euo pipefail
+program="$1"
+scratch=$(mktemp -d)
+home="$scratch/home"
+mkdir "$home"
+pids=()
+cleanup() {
+    kill "${pids[@]}" 2>/dev/null || true
+    rm -rf "$scratch"
+}
+trap cleanup EXIT
+
+exec 3> "$scratch/display"
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+pids+=($!)
+for _ in $(seq 100); do [[ -s "$scratch/display" ]] && break; sleep 0.1; done
+exec 3>&-
+export DISPLAY=":$(tr -d '\n' < "$scratch/display")"
+openbox --startup "touch $scratch/openbox.ready" >/dev/null 2>&1 &
+pids+=($!)
+for _ in $(seq 100); do [[ -f "$scratch/openbox.ready" ]] && break; sleep 0.1; done
+
+env -u DBUS_SESSION_BUS_ADDRESS -u XDG_RUNTIME_DIR HOME="$home" "$program" 2>"$scratch/err" &
+program_pid=$!
+window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Velbrask$' | head -1)
+xdotool windowactivate --sync "$window"
+sleep 1  # what start-up sets off has had time to start
+xdotool key alt+F4
+status=0
+timeout 20 tail --pid="$program_pid" -f /dev/null || { echo "the window did not close" >&2; exit 1; }
+wait "$program_pid" || status=$?
+[[ $status -eq 0 ]] || { echo "exit $status: $(cat "$scratch/err")" >&2; exit 1; }
+
+failed=0
+# Whatever the program started carries its HOME.
+for environ in /proc/[0-9]*/environ; do
+    if { tr '\0' '\n' < "$environ"; } 2>/dev/null | grep -qxF "HOME=$home"; then
+        pid=${environ#/proc/}
+        echo "left running: $(tr '\0' ' ' < "/proc/${pid%/environ}/cmdline")" >&2
+        kill "${pid%/environ}" 2>/dev/null || true
+        failed=1
+    fi
+done
+if [[ -n "$(find "$home" -mindepth 1 -print -quit)" ]]; then
+    echo "left in HOME:" >&2
+    find "$home" -mindepth 1 >&2
+    failed=1
+fi
+exit $failed
