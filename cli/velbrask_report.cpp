@@ -1,9 +1,12 @@
 // Prints the availability report as UTF-8, one line per report line.
+#include <cerrno>
 #include <cstdio>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 #include "availability_report.h"
+#include "printable_argument.h"
 
 #ifdef _WIN32
 #include <fcntl.h>
@@ -14,7 +17,7 @@
 namespace {
 
 constexpr std::string_view usage =
-    "Usage: velbrask-report [--help]\n"
+    "Usage: velbrask-report [-h | --help] [-V | --version]\n"
     "Prints the days on which the sub-modem is on sale at the pirate base.\n";
 
 std::string report_text() {
@@ -47,20 +50,31 @@ bool write_all(std::FILE* stream, std::string_view text) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc == 2 && std::string_view{argv[1]} == "--help") {
-        return write_all(stdout, usage) ? 0 : 1;
+    bool help = false;
+    bool version = false;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view argument{argv[i]};
+        if (argument == "-h" || argument == "--help") {
+            help = true;
+        } else if (argument == "-V" || argument == "--version") {
+            version = true;
+        } else {
+            std::string message = "velbrask-report: unexpected argument '";
+            message += printable_argument(argument);
+            message += "'\n";
+            message += usage;
+            (void)write_all(stderr, message);
+            return 2;
+        }
     }
-    if (argc > 1) {
-        std::string message = "velbrask-report: unexpected argument '";
-        message += argv[1];
-        message += "'\n";
-        message += usage;
-        (void)write_all(stderr, message);
-        return 2;
+    if (help || version) {
+        return write_all(stdout, help ? usage : "velbrask-report " VELBRASK_VERSION "\n") ? 0 : 1;
     }
     if (!write_all(stdout, report_text())) {
         // Nothing is left to tell if standard error fails too.
-        (void)std::fputs("velbrask-report: cannot write the report to standard output\n", stderr);
+        const std::string reason = std::generic_category().message(errno);
+        (void)std::fprintf(stderr, "velbrask-report: cannot write the report to standard output: %s\n",
+                           reason.c_str());
         return 1;
     }
     return 0;

@@ -1,6 +1,6 @@
-# Runs velbrask-report as a user would and checks its bytes, its usage text
-# and its error paths. EMULATOR and ENVIRONMENT (NAME=VALUE pairs) are
-# optional lists separated by '|'.
+# Runs velbrask-report as a user would and checks its bytes, its usage and
+# version texts and its error paths. EMULATOR and ENVIRONMENT (NAME=VALUE
+# pairs) are optional lists separated by '|'.
 cmake_minimum_required(VERSION 3.25)
 file(READ "${EXPECTED}" expected)
 string(REPLACE "|" ";" EMULATOR "${EMULATOR}")
@@ -20,22 +20,40 @@ if(NOT rc EQUAL 0 OR NOT out STREQUAL expected)
   message(FATAL_ERROR "report differs from ${EXPECTED} (exit ${rc}):\n${out}\n${err}")
 endif()
 
-run_report(--help)
-if(NOT rc EQUAL 0 OR NOT out MATCHES "^Usage: velbrask-report")
-  message(FATAL_ERROR "--help gave exit ${rc}:\n${out}")
-endif()
+foreach(help -h --help)
+  run_report(${help})
+  if(NOT rc EQUAL 0 OR NOT out MATCHES "^Usage: velbrask-report")
+    message(FATAL_ERROR "${help} gave exit ${rc}:\n${out}")
+  endif()
+endforeach()
 
-run_report(--frobnicate)
-if(NOT rc EQUAL 2 OR NOT out STREQUAL "" OR NOT err MATCHES "unexpected argument '--frobnicate'")
-  message(FATAL_ERROR "a wrong argument gave exit ${rc}, stdout '${out}', stderr '${err}'")
-endif()
+foreach(version -V --version)
+  run_report(${version})
+  if(NOT rc EQUAL 0 OR NOT out STREQUAL "velbrask-report ${VERSION}\n")
+    message(FATAL_ERROR "${version} gave exit ${rc}: '${out}'")
+  endif()
+endforeach()
 
-# Standard output that takes nothing: a failure, not a report.
+# The wrong argument is the one named, with its control characters escaped.
+function(check_wrong_argument named)
+  run_report(${ARGN})
+  string(FIND "${err}" "unexpected argument '${named}'" found)
+  string(ASCII 27 escape)
+  if(NOT rc EQUAL 2 OR NOT out STREQUAL "" OR found EQUAL -1 OR err MATCHES "${escape}")
+    message(FATAL_ERROR "'${ARGN}' gave exit ${rc}, stdout '${out}', stderr '${err}'")
+  endif()
+endfunction()
+string(ASCII 27 escape)
+check_wrong_argument(--frobnicate --frobnicate)
+check_wrong_argument(extra --help extra)
+check_wrong_argument("\\x1B[2J" "${escape}[2J")
+
+# Standard output that takes nothing: a failure with its reason, not a report.
 if(EXISTS /dev/full)
   execute_process(
     COMMAND ${CMAKE_COMMAND} -E env ${ENVIRONMENT} ${EMULATOR} "${REPORT}"
     OUTPUT_FILE /dev/full ERROR_VARIABLE err RESULT_VARIABLE rc)
-  if(NOT rc EQUAL 1 OR NOT err MATCHES "cannot write the report")
+  if(NOT rc EQUAL 1 OR NOT err MATCHES "cannot write the report to standard output: [^\n]+")
     message(FATAL_ERROR "a full standard output gave exit ${rc}, stderr '${err}'")
   endif()
 endif()

@@ -1,7 +1,10 @@
 #include "Main.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QFont>
 #include <QFontDatabase>
+#include <QGuiApplication>
 #include <QScreen>
 #include <QStyle>
 #include <QTextCursor>
@@ -9,6 +12,7 @@
 #include <algorithm>
 
 #include "availability_report.h"
+#include "frame_extents.h"
 
 namespace {
 
@@ -24,6 +28,15 @@ QString programFace() {
     return family;
 }
 
+// Qt exposes a plain top-level widget as a client area, which screen
+// readers take for filler; the main window is a frame named by its title.
+QAccessibleInterface* accessibleMainWindow(const QString& className, QObject* object) {
+    if (className == QLatin1String("TTFrmMain") && object->isWidgetType()) {
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
+    }
+    return nullptr;
+}
+
 // No maximize button; a fixed size with no size grip.
 constexpr Qt::WindowFlags mainWindowFlags = Qt::Window | Qt::MSWindowsFixedSizeDialogHint |
                                             Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -32,6 +45,8 @@ constexpr Qt::WindowFlags mainWindowFlags = Qt::Window | Qt::MSWindowsFixedSizeD
 }  // namespace
 
 TTFrmMain::TTFrmMain(QWidget* parent) : QWidget(parent, mainWindowFlags) {
+    static const bool accessibleAsFrame = (QAccessible::installFactory(accessibleMainWindow), true);
+    (void)accessibleAsFrame;
     setupUi(this);
 
     // A form holds point sizes only; the layout was designed for an 11-pixel face.
@@ -48,8 +63,14 @@ TTFrmMain::TTFrmMain(QWidget* parent) : QWidget(parent, mainWindowFlags) {
     lblInfo->adjustSize();
     lblInfo->resize(std::max(lblInfo->width(), designedWidth), lblInfo->height());
 
-    // The whole screen, task bar included, not just its free area.
-    setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), screen()->geometry()));
+    // The whole window, frame included, centred on the whole primary screen,
+    // task bar included; the form's stored place is not used.
+    QScreen* primary = QGuiApplication::primaryScreen();
+    setScreen(primary);
+    const QMargins frame = expectedFrameMargins(this);
+    setGeometry(
+        QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size().grownBy(frame), primary->geometry())
+            .marginsRemoved(frame));
 }
 
 void TTFrmMain::btnCalcClick() {

@@ -1,9 +1,16 @@
+#include <QAccessible>
+#include <QAction>
 #include <QFile>
+#include <QFileInfo>
 #include <QFontInfo>
+#include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
+#include <QLocale>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSet>
 #include <QTest>
@@ -12,8 +19,11 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <memory>
 
 #include "Main.h"
+#include "application_identity.h"
+#include "toolkit_translation.h"
 
 namespace {
 
@@ -81,6 +91,11 @@ class MainWindowTest : public QObject {
     }
 
 private slots:
+    void initTestCase() {
+        setApplicationIdentity();
+        installToolkitTranslation(*QCoreApplication::instance());
+    }
+
     void init() {
         window = new TTFrmMain;
         window->show();
@@ -132,8 +147,12 @@ private slots:
         QVERIFY(colours.size() <= 16);
     }
 
-    void windowCentredOnTheWholeScreen() {
-        const QPoint offCentre = window->geometry().center() - window->screen()->geometry().center();
+    // Frame included, on the primary screen wherever the form's stored place
+    // lies, and on all of it, not just the part panels leave free.
+    void windowCentredOnTheWholePrimaryScreen() {
+        QScreen* primary = QGuiApplication::primaryScreen();
+        QCOMPARE(window->screen(), primary);
+        const QPoint offCentre = window->frameGeometry().center() - primary->geometry().center();
         QVERIFY2(offCentre.manhattanLength() <= 1,
                  qPrintable(QStringLiteral("off by %1, %2").arg(offCentre.x()).arg(offCentre.y())));
     }
@@ -231,6 +250,48 @@ private slots:
         const qint64 growth = residentBytes() - afterHundred;
         QVERIFY2(growth <= qint64{1024} * 1024, qPrintable(QStringLiteral("grew by %1 bytes").arg(growth)));
         qInfo("resident memory grew by %lld bytes from the 100th to the 1000th press", growth);
+    }
+
+    void desktopEntryNamesTheApplication() {
+        QCOMPARE(QFileInfo(QStringLiteral(DESKTOP_ENTRY)).fileName(),
+                 QGuiApplication::desktopFileName() + QStringLiteral(".desktop"));
+    }
+
+    // Qt's own words in the language of each test environment's locale.
+    void contextMenuSpeaksTheUsersLanguage() {
+        const std::unique_ptr<QMenu> menu(memYear->createStandardContextMenu());
+        const auto textOf = [&menu](const char* name) {
+            const auto* action = menu->findChild<QAction*>(QLatin1String(name));
+            return action != nullptr ? action->text().section(QLatin1Char('\t'), 0, 0) : QString();
+        };
+        switch (QLocale().language()) {
+            case QLocale::Russian:
+                QCOMPARE(textOf("edit-copy"), QStringLiteral("&Копировать"));
+                QCOMPARE(textOf("select-all"), QStringLiteral("Выделить всё"));
+                break;
+            case QLocale::Turkish:
+                QCOMPARE(textOf("edit-copy"), QStringLiteral("&Kopyala"));
+                break;
+            default:
+                QCOMPARE(textOf("edit-copy"), QStringLiteral("&Copy"));
+                QCOMPARE(textOf("select-all"), QStringLiteral("Select All"));
+        }
+    }
+
+    void screenReaderSeesAFrameAndTheBoxUnderTheLabelsName() {
+        QAccessibleInterface* frame = QAccessible::queryAccessibleInterface(window);
+        QCOMPARE(frame->role(), QAccessible::Window);
+        QCOMPARE(frame->text(QAccessible::Name), QStringLiteral("Velbrask"));
+        QAccessibleInterface* box = QAccessible::queryAccessibleInterface(memYear);
+        QAccessibleInterface* label = QAccessible::queryAccessibleInterface(lblInfo);
+        QCOMPARE(box->text(QAccessible::Name), lblInfo->text());
+        bool labelledByCaption = false;
+        for (const auto& [other, relation] : box->relations(QAccessible::Label)) {
+            labelledByCaption = labelledByCaption || other == label;  // the other is the box's label
+        }
+        QVERIFY(labelledByCaption);
+        QCOMPARE(QAccessible::queryAccessibleInterface(btnCalc)->text(QAccessible::Name),
+                 QStringLiteral("Calc"));
     }
 
     void boxRejectsTypingAndTheButtonStaysUsable() {

@@ -1,12 +1,17 @@
 #include <QApplication>
 #include <QByteArrayView>
+#include <QCommandLineParser>
 #include <QFileInfo>
 #include <QList>
 #include <QtGlobal>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 
 #include "Main.h"
+#include "application_identity.h"
+#include "printable_argument.h"
+#include "toolkit_translation.h"
 
 namespace {
 
@@ -59,9 +64,51 @@ void keepToTheUsersSessionBus() {
     qputenv("DBUS_SESSION_BUS_ADDRESS", hasUserBus ? "unix:path=" + QFile::encodeName(userBus) : "disabled:");
 }
 
+// --help and --version, answered without opening the window or needing a
+// display; Qt's own options are left to QApplication.
+void describeCommandLine(QCommandLineParser& parser) {
+    parser.setApplicationDescription(
+        QStringLiteral("Shows the days on which the sub-modem is on sale at the pirate base."));
+    parser.addHelpOption();
+    parser.addVersionOption();
+}
+
+QStringList argumentsOf(int argc, char* argv[]) {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) {
+        arguments << QString::fromLocal8Bit(argv[i]);
+    }
+    return arguments;
+}
+
+// Answered before QApplication, which would need a display: Qt's own
+// options are not known yet, so only the question is handed on.
+std::optional<QString> questionAsked(const QStringList& arguments) {
+    for (const QString& argument : arguments.sliced(1)) {
+        if (argument == u"-h" || argument == u"--help" || argument == u"-?" || argument == u"--help-all" ||
+            argument == u"-v" || argument == u"--version") {
+            return argument;
+        }
+    }
+    return std::nullopt;
+}
+
+int rejectArgument(const QString& argument) {
+    (void)std::fprintf(stderr, "velbrask: unexpected argument '%s'\nTry 'velbrask --help'.\n",
+                       printable_argument(argument.toLocal8Bit().toStdString()).c_str());
+    return 2;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    setApplicationIdentity();
+    if (const auto question = questionAsked(argumentsOf(argc, argv))) {
+        const QCoreApplication application(argc, argv);
+        QCommandLineParser parser;
+        describeCommandLine(parser);
+        parser.process({QCoreApplication::arguments().first(), *question});  // answers and exits
+    }
     if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
         qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         (void)std::fprintf(
@@ -75,6 +122,18 @@ int main(int argc, char* argv[]) {
     qtHandler = qInstallMessageHandler(holdPlatformMessages);
     QApplication application(argc, argv);
     passOnHeldMessages();
+
+    // What is left once QApplication has taken its own options.
+    QCommandLineParser parser;
+    describeCommandLine(parser);
+    if (!parser.parse(QCoreApplication::arguments())) {
+        const QString option = parser.unknownOptionNames().value(0);
+        return rejectArgument((option.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + option);
+    }
+    if (!parser.positionalArguments().isEmpty()) {
+        return rejectArgument(parser.positionalArguments().first());
+    }
+    installToolkitTranslation(application);
     TTFrmMain mainWindow;
     mainWindow.show();
     return QApplication::exec();

@@ -1,0 +1,8 @@
+#include "application_identity.h"
+
+#include <QGuiApplication>
+
+void setApplicationIdentity() {
+    QCoreApplication::setApplicationVersion(QStringLiteral(VELBRASK_VERSION));
+    QGuiApplication::setDesktopFileName(QStringLiteral(VELBRASK_DESKTOP_ENTRY_ID));
+}

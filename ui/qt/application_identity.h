@@ -1,0 +1,6 @@
+#pragma once
+
+// What the desktop knows the program by: its version, and the id of its
+// desktop entry, by which docks match the window to its launcher (and which
+// Wayland takes as the application's id). Set before the application object.
+void setApplicationIdentity();
