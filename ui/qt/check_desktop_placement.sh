@@ -1,0 +1,85 @@
+#!/usr/bin/env bash
+# check_desktop_placement.sh PROGRAM DESKTOP_ENTRY: the window as a desktop
+# shows it, on a display of its own. Under a reparenting window manager
+# (openbox) whose panel space takes the top of the screen, the whole window,
+# frame included, is centred on the whole screen from its first appearance,
+# and its WM_CLASS is the desktop entry's StartupWMClass. With no window
+# manager, the window is centred as it is.
+set -euo pipefail
+program="$1" entry="$2"
+scratch=$(mktemp -d)
+pids=()
+cleanup() {
+    kill "${pids[@]}" 2>/dev/null || true
+    rm -rf "$scratch"
+}
+trap cleanup EXIT
+width=1024 height=768
+failed=0
+fail() {
+    echo "FAIL $*" >&2
+    failed=1
+}
+
+start_display() {
+    exec 3> "$scratch/display"
+    Xvfb -displayfd 3 -screen 0 ${width}x${height}x24 -nolisten tcp >/dev/null 2>&1 &
+    pids+=($!)
+    for _ in $(seq 100); do [[ -s "$scratch/display" ]] && break; sleep 0.1; done
+    exec 3>&-
+    export DISPLAY=":$(tr -d '\n' < "$scratch/display")"
+    rm -f "$scratch/display"
+}
+
+client_area() {  # prints x y width height of the window's client area
+    xwininfo -id "$window" | awk '/Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF}
+        /^ *Width/ {w=$NF} /^ *Height/ {h=$NF} END {print x, y, w, h}'
+}
+
+# Sets window to the program's window once it shows.
+start_window() {
+    "$program" >/dev/null 2>&1 &
+    pids+=($!)
+    window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Velbrask$' | head -1)
+}
+
+within_two_pixels_of_centre() {  # left top width height
+    local twice_x=$(($1 * 2 + $3 - width)) twice_y=$(($2 * 2 + $4 - height))
+    ((${twice_x#-} <= 4 && ${twice_y#-} <= 4))
+}
+
+# With openbox and 40 pixels at the top kept free for a panel.
+start_display
+cat > "$scratch/rc.xml" <<'XML'
+<?xml version="1.0" encoding="UTF-8"?>
+<openbox_config xmlns="http://openbox.org/3.4/rc">
+  <margins><top>40</top><bottom>0</bottom><left>0</left><right>0</right></margins>
+</openbox_config>
+XML
+openbox --config-file "$scratch/rc.xml" --startup "touch $scratch/openbox.ready" >/dev/null 2>&1 &
+pids+=($!)
+for _ in $(seq 100); do [[ -f "$scratch/openbox.ready" ]] && break; sleep 0.1; done
+start_window
+read -r x y w h < <(client_area)
+read -r left right top bottom < <(xprop -id "$window" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
+((top > 0)) || fail "openbox drew no title bar: extents $left $right $top $bottom"
+frame=($((x - left)) $((y - top)) $((w + left + right)) $((h + top + bottom)))
+within_two_pixels_of_centre "${frame[@]}" || fail "frame ${frame[*]} is not centred on the ${width}x${height} screen"
+echo "frame ${frame[*]} on ${width}x${height}"
+sleep 1
+read -r x2 y2 _ _ < <(client_area)
+[[ "$x2 $y2" == "$x $y" ]] || fail "the window moved from $x,$y to $x2,$y2 after it showed"
+
+wm_class=$(xprop -id "$window" WM_CLASS | sed 's/.*= "[^"]*", "\([^"]*\)"/\1/')
+startup_class=$(sed -n 's/^StartupWMClass=//p' "$entry")
+[[ -n "$startup_class" && "$wm_class" == "$startup_class" ]] ||
+    fail "WM_CLASS class '$wm_class', desktop entry StartupWMClass '$startup_class'"
+kill "${pids[@]}" 2>/dev/null || true
+pids=()
+
+# With no window manager there is no frame.
+start_display
+start_window
+read -r x y w h < <(client_area)
+within_two_pixels_of_centre "$x" "$y" "$w" "$h" || fail "window $x $y $w $h is not centred without a window manager"
+exit $failed
