@@ -24,7 +24,14 @@ usr/bin/velbrask
 usr/bin/velbrask-report
 usr/share/applications/org.velbrask.Velbrask.desktop
 usr/share/doc/velbrask/VelbraskSans-OFL.txt
+usr/share/icons/hicolor/128x128/apps/org.velbrask.Velbrask.png
+usr/share/icons/hicolor/16x16/apps/org.velbrask.Velbrask.png
+usr/share/icons/hicolor/24x24/apps/org.velbrask.Velbrask.png
+usr/share/icons/hicolor/256x256/apps/org.velbrask.Velbrask.png
 usr/share/icons/hicolor/32x32/apps/org.velbrask.Velbrask.png
+usr/share/icons/hicolor/48x48/apps/org.velbrask.Velbrask.png
+usr/share/icons/hicolor/64x64/apps/org.velbrask.Velbrask.png
+usr/share/icons/hicolor/scalable/apps/org.velbrask.Velbrask.svg
 usr/share/metainfo/org.velbrask.Velbrask.metainfo.xml
 LIST
 )
@@ -35,8 +42,26 @@ if [[ "$files" != "$wanted" ]]; then
 fi
 
 root=$(mktemp -d)
-trap 'rm -rf "$root"' EXIT
+trap 'rm -rf "$root" "$root.catalogue" "$root.compose.log"' EXIT
 dpkg -x "$deb" "$root"
 cmp "$expected" <(LC_ALL=C "$root/usr/bin/velbrask-report")
 desktop-file-validate "$root/usr/share/applications/org.velbrask.Velbrask.desktop"
+
+# One version everywhere: the package, the programs and the release the
+# metadata describes.
+version=$(dpkg-deb -f "$deb" Version)
+[[ "$("$root/usr/bin/velbrask-report" --version)" == "velbrask-report $version" ]] ||
+    { echo "velbrask-report --version is not $version" >&2; exit 1; }
+grep -q "<release version=\"$version\"" "$root/usr/share/metainfo/org.velbrask.Velbrask.metainfo.xml" ||
+    { echo "the metainfo's release is not $version" >&2; exit 1; }
+
+# The software catalogue takes the application, with an icon it can show.
+appstreamcli compose --no-net --result-root="$root.catalogue" --origin=velbrask "$root" >"$root.compose.log" 2>&1 ||
+    { cat "$root.compose.log" >&2; exit 1; }
+catalogue=$(zcat "$root.catalogue/usr/share/swcatalog/xml/velbrask.xml.gz")
+if [[ "$catalogue" != *"<id>org.velbrask.Velbrask</id>"* || "$catalogue" != *'<icon type="cached" width="64"'* ]]; then
+    echo "the catalogue lacks the application or its icon:" >&2
+    cat "$root.compose.log" >&2
+    exit 1
+fi
 echo "$deb: $(wc -c < "$deb") bytes, Depends: $depends"

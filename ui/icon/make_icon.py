@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
 """Draws the program's 32 x 32, 16-colour icon: a calendar page with one
 marked sale day. Writes velbrask.png (the Qt window and the desktop's icon
-theme) and velbrask.ico (Windows)."""
+theme) and velbrask.ico (Windows), and the same picture for the icon theme's
+other sizes: velbrask-N.png, scaled by the area each pixel covers, and
+velbrask.svg, one square per pixel."""
 import struct
 import zlib
 from pathlib import Path
@@ -78,8 +80,63 @@ def write_png(rows, path):
                      + chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b""))
 
 
+def write_rgba_png(pixels, size, path):
+    raw = b"".join(b"\0" + b"".join(bytes(p) for p in pixels[y * size:(y + 1) * size]) for y in range(size))
+
+    def chunk(kind, data):
+        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
+
+    path.write_bytes(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", size, size, 8, 6, 0, 0, 0))
+                     + chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b""))
+
+
+def scaled(rows, size):
+    """Each target pixel averages the source pixels it covers, by area, with
+    colours weighted by their opacity."""
+    pixels = []
+    step = SIZE / size
+    for ty in range(size):
+        for tx in range(size):
+            x0, x1, y0, y1 = tx * step, (tx + 1) * step, ty * step, (ty + 1) * step
+            total = [0.0, 0.0, 0.0, 0.0]
+            for sy in range(int(y0), min(SIZE, int(-(-y1 // 1)))):
+                for sx in range(int(x0), min(SIZE, int(-(-x1 // 1)))):
+                    area = (min(x1, sx + 1) - max(x0, sx)) * (min(y1, sy + 1) - max(y0, sy))
+                    c = rows[sy][sx]
+                    if area <= 0 or c == ".":
+                        continue
+                    r, g, b = PALETTE[c]
+                    total = [total[0] + r * area, total[1] + g * area, total[2] + b * area, total[3] + area]
+            alpha = total[3] / (step * step)
+            rgb = [round(v / total[3]) if total[3] else 0 for v in total[:3]]
+            pixels.append((*rgb, round(alpha * 255)))
+    return pixels
+
+
+def write_svg(rows, path):
+    squares = []
+    for y, row in enumerate(rows):
+        x = 0
+        while x < SIZE:
+            c = row[x]
+            run = 1
+            while x + run < SIZE and row[x + run] == c:
+                run += 1
+            if c != ".":
+                squares.append(f'<rect x="{x}" y="{y}" width="{run}" height="1" fill="#{"%02x%02x%02x" % PALETTE[c]}"/>')
+            x += run
+    path.write_text(f'<svg xmlns="http://www.w3.org/2000/svg" width="{SIZE}" height="{SIZE}" '
+                    f'viewBox="0 0 {SIZE} {SIZE}" shape-rendering="crispEdges">\n'
+                    + "\n".join(squares) + "\n</svg>\n", encoding="utf-8")
+
+
+THEME_SIZES = (16, 24, 48, 64, 128, 256)
+
 if __name__ == "__main__":
     here = Path(__file__).resolve().parent
     rows = draw()
     write_ico(rows, here / "velbrask.ico")
     write_png(rows, here / "velbrask.png")
+    for size in THEME_SIZES:
+        write_rgba_png(scaled(rows, size), size, here / f"velbrask-{size}.png")
+    write_svg(rows, here / "velbrask.svg")
