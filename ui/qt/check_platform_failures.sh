@@ -10,7 +10,7 @@ ulimit -c unlimited
 
 # environment | what the message must name
 cases=(
-    "|no display"
+    "|neither DISPLAY nor WAYLAND_DISPLAY is set"
     "DISPLAY=:9797|could not connect to display :9797"
     "DISPLAY=not-a-display|could not connect to display not-a-display"
     "WAYLAND_DISPLAY=no-such-compositor|cannot open the window"

@@ -31,8 +31,12 @@ QtMessageHandler qtHandler = nullptr;
 
 void holdPlatformMessages(QtMsgType type, const QMessageLogContext& context, const QString& text) {
     if (type == QtFatalMsg) {
-        const QString reason =
-            heldMessages.isEmpty() ? text.section(QLatin1Char('\n'), 0, 0) : heldMessages.first().text;
+        QString reason =
+            (heldMessages.isEmpty() ? text.section(QLatin1Char('\n'), 0, 0) : heldMessages.first().text)
+                .trimmed();
+        if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
+            reason += QStringLiteral(" (neither DISPLAY nor WAYLAND_DISPLAY is set)");
+        }
         (void)std::fprintf(stderr, "velbrask: cannot open the window: %s\n%s", qPrintable(reason), advice);
         std::_Exit(1);
     }
@@ -108,15 +112,6 @@ int main(int argc, char* argv[]) {
         QCommandLineParser parser;
         describeCommandLine(parser);
         parser.process({QCoreApplication::arguments().first(), *question});  // answers and exits
-    }
-    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
-        qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        (void)std::fprintf(
-            stderr,
-            "velbrask: no display to open the window on (neither DISPLAY nor WAYLAND_DISPLAY is "
-            "set).\n%s",
-            advice);
-        return 1;
     }
     keepToTheUsersSessionBus();
     qtHandler = qInstallMessageHandler(holdPlatformMessages);
