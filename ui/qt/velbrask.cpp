@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QByteArrayView>
 #include <QCommandLineParser>
+#include <QFile>
 #include <QFileInfo>
 #include <QList>
 #include <QtGlobal>

@@ -113,6 +113,9 @@ void TTFrmMain::showWholeReport() {
 
 void TTFrmMain::useBox(HWND box) {
     if (box != memYear) {
+        if (focusWhenInactive == memYear) {
+            focusWhenInactive = box;
+        }
         memYear = box;
         SetWindowSubclass(memYear, memYearProc, 0, 0);
     }

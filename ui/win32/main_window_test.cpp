@@ -472,6 +472,7 @@ TEST_F(MainWindowTest, DensityChangeLaysTheWindowOutAgain) {
 
     open(96);
     SendMessageW(form->btnCalc, BM_CLICK, 0, 0);
+    SetFocus(form->memYear);
     for (const int dpi : {144, 128, 96}) {
         SIZE size{};
         ASSERT_TRUE(SendMessageW(form->handle(), WM_GETDPISCALEDSIZE, dpi, reinterpret_cast<LPARAM>(&size)));
@@ -486,6 +487,7 @@ TEST_F(MainWindowTest, DensityChangeLaysTheWindowOutAgain) {
         EXPECT_EQ(frame.top, 30);
         EXPECT_EQ(textOf(form->memYear), expectedReport());
         EXPECT_EQ(SendMessageW(form->memYear, EM_GETFIRSTVISIBLELINE, 0, 0), 0);
+        EXPECT_EQ(GetFocus(), form->memYear) << "the box made anew keeps the focus";
     }
 }
 
