@@ -91,28 +91,34 @@ void placeControls(const FormDescription& form, const Scaler& scale, HFONT font)
     }
 }
 
+// Lays the controls out for dpi with a new font in *font, and gives the
+// window's size, frame included, around the client area at that density.
+SIZE layOutControls(HWND window, const FormDescription& form, int dpi, HFONT* font) {
+    *font = createFont(form.font, dpi);
+    const Scaler scale = scalerFor(form.font, *font, dpi);
+    placeControls(form, scale, *font);
+    return windowSizeAround(window, clientSize(form, scale));
+}
+
 }  // namespace
 
 HWND createForm(const FormDescription& form, HINSTANCE instance, int dpi, LPVOID createParam, HFONT* font) {
-    *font = createFont(form.font, dpi);
-    const Scaler scale = scalerFor(form.font, *font, dpi);
-    const SIZE client = clientSize(form, scale);
-    const SIZE estimate = estimatedWindowSize(form, client, dpi);
-    HWND window = CreateWindowExW(form.exStyle, form.className, form.caption, form.style, 0, 0, estimate.cx,
-                                  estimate.cy, nullptr, nullptr, instance, createParam);
+    // Any size will do until the frame can be measured around the controls.
+    HWND window =
+        CreateWindowExW(form.exStyle, form.className, form.caption, form.style, CW_USEDEFAULT, CW_USEDEFAULT,
+                        CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr, instance, createParam);
     if (window == nullptr) {
         return nullptr;
     }
-    const SIZE size = windowSizeAround(window, client);
-    SetWindowPos(window, nullptr, (GetSystemMetrics(SM_CXSCREEN) - size.cx) / 2,
-                 (GetSystemMetrics(SM_CYSCREEN) - size.cy) / 2, size.cx, size.cy,
-                 SWP_NOZORDER | SWP_NOACTIVATE);
     for (const ControlDescription& control : form.controls) {
         *control.field = CreateWindowExW(
             control.exStyle, control.className, control.text, control.style | WS_CHILD | WS_VISIBLE, 0, 0, 0,
             0, window, reinterpret_cast<HMENU>(static_cast<INT_PTR>(control.id)), instance, nullptr);
     }
-    placeControls(form, scale, *font);
+    const SIZE size = layOutControls(window, form, dpi, font);
+    SetWindowPos(window, nullptr, (GetSystemMetrics(SM_CXSCREEN) - size.cx) / 2,
+                 (GetSystemMetrics(SM_CYSCREEN) - size.cy) / 2, size.cx, size.cy,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
     return window;
 }
 
@@ -124,9 +130,6 @@ SIZE formWindowSize(const FormDescription& form, int dpi) {
 }
 
 void layOutForm(HWND window, const FormDescription& form, int dpi, POINT topLeft, HFONT* font) {
-    *font = createFont(form.font, dpi);
-    const Scaler scale = scalerFor(form.font, *font, dpi);
-    const SIZE size = windowSizeAround(window, clientSize(form, scale));
+    const SIZE size = layOutControls(window, form, dpi, font);
     SetWindowPos(window, nullptr, topLeft.x, topLeft.y, size.cx, size.cy, SWP_NOZORDER | SWP_NOACTIVATE);
-    placeControls(form, scale, *font);
 }
