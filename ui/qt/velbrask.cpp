@@ -2,7 +2,6 @@
 #include <QCommandLineParser>
 #include <QStringList>
 #include <cstdio>
-#include <optional>
 
 #include "Main.h"
 #include "application_identity.h"
@@ -30,16 +29,9 @@ QStringList argumentsOf(int argc, char* argv[]) {
     return arguments;
 }
 
-// Answered before QApplication, which would need a display: Qt's own
-// options are not known yet, so only the question is handed on.
-std::optional<QString> questionAsked(const QStringList& arguments) {
-    for (const QString& argument : arguments.sliced(1)) {
-        if (argument == u"-h" || argument == u"--help" || argument == u"-?" || argument == u"--help-all" ||
-            argument == u"-v" || argument == u"--version") {
-            return argument;
-        }
-    }
-    return std::nullopt;
+// An option as the user spells it.
+QString spelled(const QString& name) {
+    return QString(name.size() == 1 ? 1 : 2, QLatin1Char('-')) + name;
 }
 
 int rejectArgument(const QString& argument) {
@@ -52,11 +44,18 @@ int rejectArgument(const QString& argument) {
 
 int main(int argc, char* argv[]) {
     setApplicationIdentity();
-    if (const auto question = questionAsked(argumentsOf(argc, argv))) {
-        const QCoreApplication application(argc, argv);
+    {
+        // Every option of the program's own asks for an answer; it is given
+        // before QApplication, which would need a display. Qt's own options
+        // are not known yet, so only the question is handed on.
         QCommandLineParser parser;
         describeCommandLine(parser);
-        parser.process({QCoreApplication::arguments().first(), *question});  // answers and exits
+        (void)parser.parse(argumentsOf(argc, argv));
+        if (const QStringList asked = parser.optionNames(); !asked.isEmpty()) {
+            const QCoreApplication application(argc, argv);
+            parser.process(
+                {QCoreApplication::arguments().first(), spelled(asked.first())});  // answers and exits
+        }
     }
     keepToTheUsersSessionBus();
     holdPlatformMessages();
@@ -67,8 +66,7 @@ int main(int argc, char* argv[]) {
     QCommandLineParser parser;
     describeCommandLine(parser);
     if (!parser.parse(QCoreApplication::arguments())) {
-        const QString option = parser.unknownOptionNames().value(0);
-        return rejectArgument((option.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + option);
+        return rejectArgument(spelled(parser.unknownOptionNames().value(0)));
     }
     if (!parser.positionalArguments().isEmpty()) {
         return rejectArgument(parser.positionalArguments().first());
