@@ -8,42 +8,14 @@
 set -euo pipefail
 action="$1" session="$2" flavour="${3:-curated}"
 
+# shellcheck source=../tests/virtual_display.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../tests/virtual_display.sh"
+
 stop() {
     if [[ -d "$session/prefix" ]]; then
         WINEPREFIX="$session/prefix" wineserver -k 2>/dev/null || true
     fi
-    local pid
-    for pid in "$session"/*.pid; do
-        [[ -f "$pid" ]] && kill "$(cat "$pid")" 2>/dev/null || true
-    done
-    rm -f "$session"/*.pid "$session/display"
-}
-
-start_display() {
-    exec 3> "$session/display.fd"
-    # Room for the window at 300 % scaling.
-    Xvfb -displayfd 3 -screen 0 1920x1200x24 -nolisten tcp >/dev/null 2>&1 &
-    echo $! > "$session/xvfb.pid"
-    for _ in $(seq 100); do
-        [[ -s "$session/display.fd" ]] && break
-        sleep 0.1
-    done
-    exec 3>&-
-    tr -d '\n' < "$session/display.fd" > "$session/display"
-    [[ -s "$session/display" ]] || { echo "Xvfb did not start" >&2; exit 1; }
-    export DISPLAY=":$(cat "$session/display")"
-}
-
-start_window_manager() {
-    rm -f "$session/openbox.ready"
-    openbox --startup "touch $session/openbox.ready" >/dev/null 2>&1 &
-    echo $! > "$session/openbox.pid"
-    for _ in $(seq 100); do
-        [[ -f "$session/openbox.ready" ]] && return 0
-        sleep 0.1
-    done
-    echo "openbox did not start" >&2
-    exit 1
+    stop_virtual_display "$session"
 }
 
 curate() {
@@ -93,8 +65,9 @@ CONF
     esac
     # shellcheck source=wine-env.sh
     source "$(dirname "${BASH_SOURCE[0]}")/wine-env.sh"
-    start_display
-    [[ "$flavour" == stock ]] && start_window_manager
+    # Room for the window at 300 % scaling.
+    start_virtual_display "$session" 1920x1200
+    [[ "$flavour" == stock ]] && start_openbox "$session"
     # Daemons must not hold the caller's output open, or CTest waits for them.
     wineserver -p >"$session/wine.log" 2>&1
     wineboot -i >>"$session/wine.log" 2>&1

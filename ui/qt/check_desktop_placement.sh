@@ -8,9 +8,10 @@
 set -euo pipefail
 program="$1" entry="$2"
 scratch=$(mktemp -d)
-pids=()
+# shellcheck source=../../tests/virtual_display.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../../tests/virtual_display.sh"
 cleanup() {
-    kill "${pids[@]}" 2>/dev/null || true
+    stop_virtual_display "$scratch"
     rm -rf "$scratch"
 }
 trap cleanup EXIT
@@ -21,16 +22,6 @@ fail() {
     failed=1
 }
 
-start_display() {
-    exec 3> "$scratch/display"
-    Xvfb -displayfd 3 -screen 0 ${width}x${height}x24 -nolisten tcp >/dev/null 2>&1 &
-    pids+=($!)
-    for _ in $(seq 100); do [[ -s "$scratch/display" ]] && break; sleep 0.1; done
-    exec 3>&-
-    export DISPLAY=":$(tr -d '\n' < "$scratch/display")"
-    rm -f "$scratch/display"
-}
-
 client_area() {  # prints x y width height of the window's client area
     xwininfo -id "$window" | awk '/Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF}
         /^ *Width/ {w=$NF} /^ *Height/ {h=$NF} END {print x, y, w, h}'
@@ -39,7 +30,7 @@ client_area() {  # prints x y width height of the window's client area
 # Sets window to the program's window once it shows.
 start_window() {
     "$program" >/dev/null 2>&1 &
-    pids+=($!)
+    echo $! > "$scratch/program.pid"
     window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Velbrask$' | head -1)
 }
 
@@ -49,16 +40,14 @@ within_two_pixels_of_centre() {  # left top width height
 }
 
 # With openbox and 40 pixels at the top kept free for a panel.
-start_display
+start_virtual_display "$scratch" ${width}x${height}
 cat > "$scratch/rc.xml" <<'XML'
 <?xml version="1.0" encoding="UTF-8"?>
 <openbox_config xmlns="http://openbox.org/3.4/rc">
   <margins><top>40</top><bottom>0</bottom><left>0</left><right>0</right></margins>
 </openbox_config>
 XML
-openbox --config-file "$scratch/rc.xml" --startup "touch $scratch/openbox.ready" >/dev/null 2>&1 &
-pids+=($!)
-for _ in $(seq 100); do [[ -f "$scratch/openbox.ready" ]] && break; sleep 0.1; done
+start_openbox "$scratch" --config-file "$scratch/rc.xml"
 start_window
 read -r x y w h < <(client_area)
 read -r left right top bottom < <(xprop -id "$window" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
@@ -74,11 +63,10 @@ wm_class=$(xprop -id "$window" WM_CLASS | sed 's/.*= "[^"]*", "\([^"]*\)"/\1/')
 startup_class=$(sed -n 's/^StartupWMClass=//p' "$entry")
 [[ -n "$startup_class" && "$wm_class" == "$startup_class" ]] ||
     fail "WM_CLASS class '$wm_class', desktop entry StartupWMClass '$startup_class'"
-kill "${pids[@]}" 2>/dev/null || true
-pids=()
+stop_virtual_display "$scratch"
 
 # With no window manager there is no frame.
-start_display
+start_virtual_display "$scratch" ${width}x${height}
 start_window
 read -r x y w h < <(client_area)
 within_two_pixels_of_centre "$x" "$y" "$w" "$h" || fail "window $x $y $w $h is not centred without a window manager"

@@ -7,22 +7,15 @@ program="$1"
 scratch=$(mktemp -d)
 home="$scratch/home"
 mkdir "$home"
-pids=()
+# shellcheck source=../../tests/virtual_display.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../../tests/virtual_display.sh"
 cleanup() {
-    kill "${pids[@]}" 2>/dev/null || true
+    stop_virtual_display "$scratch"
     rm -rf "$scratch"
 }
 trap cleanup EXIT
-
-exec 3> "$scratch/display"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-pids+=($!)
-for _ in $(seq 100); do [[ -s "$scratch/display" ]] && break; sleep 0.1; done
-exec 3>&-
-export DISPLAY=":$(tr -d '\n' < "$scratch/display")"
-openbox --startup "touch $scratch/openbox.ready" >/dev/null 2>&1 &
-pids+=($!)
-for _ in $(seq 100); do [[ -f "$scratch/openbox.ready" ]] && break; sleep 0.1; done
+start_virtual_display "$scratch" 1024x768
+start_openbox "$scratch"
 
 env -u DBUS_SESSION_BUS_ADDRESS -u XDG_RUNTIME_DIR HOME="$home" "$program" 2>"$scratch/err" &
 program_pid=$!
