@@ -5,8 +5,9 @@
 #include <string_view>
 
 // A command-line argument as it may be echoed to a terminal: control
-// characters (C0, DEL) become \xNN escapes, so that an argument cannot drive
-// the terminal. Other bytes, UTF-8 included, stay as they are.
+// characters (C0, DEL), and the backslash that would make an escape
+// ambiguous, become \xNN escapes, so that an argument cannot drive the
+// terminal. Other bytes, UTF-8 included, stay as they are.
 inline std::string printable_argument(std::string_view argument) {
     std::string printable;
     printable.reserve(argument.size());

@@ -4,6 +4,7 @@ marked sale day. Writes velbrask.png (the Qt window and the desktop's icon
 theme) and velbrask.ico (Windows), and the same picture for the icon theme's
 other sizes: velbrask-N.png, scaled by the area each pixel covers, and
 velbrask.svg, one square per pixel."""
+import math
 import struct
 import zlib
 from pathlib import Path
@@ -99,8 +100,8 @@ def scaled(rows, size):
         for tx in range(size):
             x0, x1, y0, y1 = tx * step, (tx + 1) * step, ty * step, (ty + 1) * step
             total = [0.0, 0.0, 0.0, 0.0]
-            for sy in range(int(y0), min(SIZE, int(-(-y1 // 1)))):
-                for sx in range(int(x0), min(SIZE, int(-(-x1 // 1)))):
+            for sy in range(int(y0), min(SIZE, math.ceil(y1))):
+                for sx in range(int(x0), min(SIZE, math.ceil(x1))):
                     area = (min(x1, sx + 1) - max(x0, sx)) * (min(y1, sy + 1) - max(y0, sy))
                     c = rows[sy][sx]
                     if area <= 0 or c == ".":

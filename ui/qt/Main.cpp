@@ -45,8 +45,8 @@ constexpr Qt::WindowFlags mainWindowFlags = Qt::Window | Qt::MSWindowsFixedSizeD
 }  // namespace
 
 TTFrmMain::TTFrmMain(QWidget* parent) : QWidget(parent, mainWindowFlags) {
-    static const bool accessibleAsFrame = (QAccessible::installFactory(accessibleMainWindow), true);
-    (void)accessibleAsFrame;
+    [[maybe_unused]] static const bool accessibleAsFrame =
+        (QAccessible::installFactory(accessibleMainWindow), true);
     setupUi(this);
 
     // A form holds point sizes only; the layout was designed for an 11-pixel face.
