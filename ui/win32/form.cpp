@@ -103,10 +103,13 @@ SIZE layOutControls(HWND window, const FormDescription& form, int dpi, HFONT* fo
 }  // namespace
 
 HWND createForm(const FormDescription& form, HINSTANCE instance, int dpi, LPVOID createParam, HFONT* font) {
-    // Any size will do until the frame can be measured around the controls.
-    HWND window =
-        CreateWindowExW(form.exStyle, form.className, form.caption, form.style, CW_USEDEFAULT, CW_USEDEFAULT,
-                        CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr, instance, createParam);
+    // Made where it will stand, at the size Windows' frame metrics give; the
+    // frame it really has is measured once the controls are laid out.
+    const SIZE estimate = formWindowSize(form, dpi);
+    HWND window = CreateWindowExW(form.exStyle, form.className, form.caption, form.style,
+                                  (GetSystemMetrics(SM_CXSCREEN) - estimate.cx) / 2,
+                                  (GetSystemMetrics(SM_CYSCREEN) - estimate.cy) / 2, estimate.cx, estimate.cy,
+                                  nullptr, nullptr, instance, createParam);
     if (window == nullptr) {
         return nullptr;
     }
