@@ -479,12 +479,14 @@ TEST_F(MainWindowTest, DensityChangeLaysTheWindowOutAgain) {
         RECT suggested{40, 30, 40 + size.cx, 30 + size.cy};
         SendMessageW(form->handle(), WM_DPICHANGED, MAKEWPARAM(dpi, dpi),
                      reinterpret_cast<LPARAM>(&suggested));
-        pump();
-        EXPECT_TRUE(layoutOf() == createdAt[dpi]) << "at " << dpi << " dpi";
+        // Where the window put itself; an X window manager that is late in
+        // placing the window it mapped may still move it afterwards.
         RECT frame{};
         GetWindowRect(form->handle(), &frame);
         EXPECT_EQ(frame.left, 40);
         EXPECT_EQ(frame.top, 30);
+        pump();
+        EXPECT_TRUE(layoutOf() == createdAt[dpi]) << "at " << dpi << " dpi";
         EXPECT_EQ(textOf(form->memYear), expectedReport());
         EXPECT_EQ(SendMessageW(form->memYear, EM_GETFIRSTVISIBLELINE, 0, 0), 0);
         EXPECT_EQ(GetFocus(), form->memYear) << "the box made anew keeps the focus";
