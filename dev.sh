@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Velbrask developers
+# SPDX-License-Identifier: MIT
 # Velbrask's developer commands. Each installs the Debian packages it needs
 # that are missing (with sudo when not root), then does its work:
 #   ./dev.sh run      build and open the window
@@ -70,7 +72,7 @@ bench)
     build/bench/bench/window_bench
     ;;
 *)
-    sed -n '2,8s/^# \{0,1\}//p' "$0" >&2
+    sed -n '4,10s/^# \{0,1\}//p' "$0" >&2
     exit 2
     ;;
 esac

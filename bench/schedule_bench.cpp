@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Velbrask developers
+// SPDX-License-Identifier: MIT
 // Building the availability report against copying its finished text, the
 // floor that no way of building it can beat.
 #include <benchmark/benchmark.h>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Velbrask developers
+// SPDX-License-Identifier: MIT
 // The main window against the least any Qt window of its kind must do: a
 // press of Calc against setting the finished text into a bare box of the same
 // size, and creating and showing the window against a bare widget with the

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Velbrask developers
+// SPDX-License-Identifier: MIT
 // Prints the availability report as UTF-8, one line per report line.
 #include <cerrno>
 #include <cstdio>

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Velbrask developers
+# SPDX-License-Identifier: MIT
 # The usual Debian hardening for the native programs: fortified libc calls,
 # stack protector, position-independent executables and full RELRO. The
 # flags are also recorded in the binaries so that a test can check them.

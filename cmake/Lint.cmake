@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Velbrask developers
+# SPDX-License-Identifier: MIT
 # clang-tidy over the project's own sources as this build compiles them, and
 # (in the native build) clang-format over all of them.
 find_program(CLANG_TIDY_RUNNER NAMES run-clang-tidy run-clang-tidy-14 REQUIRED)

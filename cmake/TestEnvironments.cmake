@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Velbrask developers
+# SPDX-License-Identifier: MIT
 # The report must come out the same whatever the user's locale and time
 # zone: C, Russian and Turkish (whose dotless i breaks naive case mapping),
 # on both sides of the date line. The locales are compiled into the build

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Velbrask developers
+# SPDX-License-Identifier: MIT
 # Virtual displays with persistent Wine servers, started once for all the
 # tests of a run that need them (FIXTURES_REQUIRED with the fixture's name)
 # and stopped after.

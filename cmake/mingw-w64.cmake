@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Velbrask developers
+# SPDX-License-Identifier: MIT
 # Cross-builds the Windows programs with Debian's mingw-w64 and runs them,
 # tests included, under Wine.
 set(CMAKE_SYSTEM_NAME Windows)

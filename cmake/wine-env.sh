@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Velbrask developers
+# SPDX-License-Identifier: MIT
 # Sourced by wine-session.sh and wine-run.sh with $session set: the
 # environment every Wine process of a test run shares.
 export WINEPREFIX="$session/prefix"

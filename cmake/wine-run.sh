@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Velbrask developers
+# SPDX-License-Identifier: MIT
 # wine-run.sh DIR PROGRAM [ARGS]: runs a Windows program in the Wine session
 # that wine-session.sh started in DIR, so that Wine's start-up is paid once
 # per test run.

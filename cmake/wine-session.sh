@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Velbrask developers
+# SPDX-License-Identifier: MIT
 # wine-session.sh start DIR curated|stock, wine-session.sh stop DIR: a virtual
 # display and a persistent Wine server with a fresh prefix, shared by every
 # Windows test of a run.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Velbrask developers
+# SPDX-License-Identifier: MIT
 # check_package.sh BUILD_DIR EXPECTED_REPORT: builds the .deb, checks its
 # dependencies and files, unpacks it into a scratch root and runs the
 # installed velbrask-report from there.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Velbrask developers
+# SPDX-License-Identifier: MIT
 # check_hardening.sh COMPILE_COMMANDS BINARY...: each binary is a
 # position-independent executable with full RELRO and the stack protector in
 # its code, and every object of the build was compiled with

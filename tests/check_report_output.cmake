@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Velbrask developers
+# SPDX-License-Identifier: MIT
 # Runs velbrask-report as a user would and checks its bytes, its usage and
 # version texts and its error paths. EMULATOR and ENVIRONMENT (NAME=VALUE
 # pairs) are optional lists separated by '|'.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Velbrask developers
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // An independent day count for checking the calendar code against: the

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Velbrask developers
+# SPDX-License-Identifier: MIT
 # generate_locales.sh DIR NAME...: compiles NAME.UTF-8 into DIR for LOCPATH.
 set -euo pipefail
 dir="$1"

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Velbrask developers
+# SPDX-License-Identifier: MIT
 # Sourced by the scripts that run programs on a display of their own: a
 # virtual X display and a window manager, each with its pid in DIR/*.pid.
 

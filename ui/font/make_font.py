@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The Velbrask developers
+# SPDX-License-Identifier: MIT
 """Makes the program's own face, Velbrask Sans, from Debian's Liberation Sans 2
 (fonts-liberation2), and its licence text. Both windows carry the face so that
 the layout, drawn for the Windows sans metrics, looks the same on a system that

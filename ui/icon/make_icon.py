@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The Velbrask developers
+# SPDX-License-Identifier: MIT
 """Draws the program's 32 x 32, 16-colour icon: a calendar page with one
 marked sale day. Writes velbrask.png (the Qt window and the desktop's icon
 theme) and velbrask.ico (Windows), and the same picture for the icon theme's

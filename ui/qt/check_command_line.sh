@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Velbrask developers
+# SPDX-License-Identifier: MIT
 # check_command_line.sh PROGRAM VERSION: --help and --version answer without
 # a display; Qt's own options are taken; any other argument is named, with
 # its control characters escaped, and refused with exit 2.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Velbrask developers
+# SPDX-License-Identifier: MIT
 # check_desktop_placement.sh PROGRAM DESKTOP_ENTRY: the window as a desktop
 # shows it, on a display of its own. Under a reparenting window manager
 # (openbox) whose panel space takes the top of the screen, the whole window,

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Velbrask developers
+# SPDX-License-Identifier: MIT
 # check_leaves_nothing.sh PROGRAM: the window opened and closed as a user
 # would, on a display of its own with a window manager and no session bus,
 # leaves no process and no file in HOME behind.

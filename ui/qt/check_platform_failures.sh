@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Velbrask developers
+# SPDX-License-Identifier: MIT
 # check_platform_failures.sh PROGRAM: wherever the window cannot be opened,
 # the program says why in one message and exits 1: no abort, no core file.
 set -uo pipefail

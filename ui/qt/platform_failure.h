@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Velbrask developers
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // Qt ends a start on a platform it cannot open with qFatal, which aborts and

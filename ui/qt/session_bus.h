@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Velbrask developers
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // With no session bus to reach, D-Bus would start one for the window's

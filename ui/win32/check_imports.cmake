@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Velbrask developers
+# SPDX-License-Identifier: MIT
 # velbrask.exe is one file: everything but Windows' own DLLs is linked in.
 cmake_minimum_required(VERSION 3.25)
 set(windows_dlls ADVAPI32 COMCTL32 COMDLG32 GDI32 KERNEL32 MSVCRT OLE32 SHELL32 USER32 UXTHEME)

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Velbrask developers
+// SPDX-License-Identifier: MIT
 #include <windows.h>
 
 // IID_IAccessible defined here: oleacc's import library has a symbol of that
