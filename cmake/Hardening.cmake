@@ -1,8 +1,19 @@
 # SPDX-FileCopyrightText: 2026 The Velbrask developers
 # SPDX-License-Identifier: MIT
-# The usual Debian hardening for the native programs: fortified libc calls,
-# stack protector, position-independent executables and full RELRO. The
-# flags are also recorded in the binaries so that a test can check them.
+if(WIN32)
+  # Windows' own defaults for a program built today: ASLR with high entropy
+  # and no executable data come with this linker; a program that says it is
+  # Terminal Services aware is spared the compatibility shims of a remote
+  # desktop session.
+  add_link_options(-Wl,--tsaware)
+  return()
+endif()
+
+# Debian's hardening for the native programs, with what newer Debian and
+# Ubuntu builds add by default: fortified libc calls, stack protector, stack
+# clash protection, control-flow protection, position-independent executables
+# and full RELRO. The flags are also recorded in the binaries so that a test
+# can check them.
 include(CheckPIESupported)
 check_pie_supported()
 set(CMAKE_POSITION_INDEPENDENT_CODE ON)
@@ -10,5 +21,7 @@ add_compile_options(
   $<$<NOT:$<CONFIG:Debug>>:-U_FORTIFY_SOURCE>
   $<$<NOT:$<CONFIG:Debug>>:-D_FORTIFY_SOURCE=2>
   -fstack-protector-strong
+  -fstack-clash-protection
+  -fcf-protection
   -frecord-gcc-switches)
 add_link_options(-Wl,-z,relro -Wl,-z,now)

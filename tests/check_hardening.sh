@@ -2,10 +2,10 @@
 # SPDX-FileCopyrightText: 2026 The Velbrask developers
 # SPDX-License-Identifier: MIT
 # check_hardening.sh COMPILE_COMMANDS BINARY...: each binary is a
-# position-independent executable with full RELRO and the stack protector in
-# its code, and every object of the build was compiled with
-# _FORTIFY_SOURCE=2, which leaves no mark in a binary whose calls are all of
-# unknown size.
+# position-independent executable with full RELRO, the stack protector in its
+# code, stack clash and control-flow protection, and every object of the
+# build was compiled with _FORTIFY_SOURCE=2, which leaves no mark in a binary
+# whose calls are all of unknown size.
 set -euo pipefail
 status=0
 fail() {
@@ -30,5 +30,13 @@ for binary in "$@"; do
     [[ "$dynamic" =~ BIND_NOW|FLAGS_1.*NOW ]] || fail "$binary" "RELRO is partial: no BIND_NOW"
     [[ "$switches" == *-fstack-protector-strong* ]] || fail "$binary" "not built with -fstack-protector-strong"
     [[ "$symbols" == *__stack_chk_fail* ]] || fail "$binary" "no stack protector in the code"
+    for flag in -fstack-clash-protection -fcf-protection; do
+        [[ "$switches" == *"$flag"* ]] || fail "$binary" "not built with $flag"
+    done
+    # The linker would mark the binary only if the C library's start files
+    # had the markers too, which Debian 12's lack (some of their code has
+    # them, so the program's own main is the one to look at).
+    main_starts=$(objdump -d --no-show-raw-insn --disassemble=main "$binary" | awk 'found && !first {first = $2} /<main>:/ {found = 1} END {print first}')
+    [[ "$main_starts" == endbr64 ]] || fail "$binary" "main has no indirect branch marker"
 done
 exit "$status"
