@@ -10,6 +10,11 @@
 #   ./dev.sh bench    build and run the benchmarks
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")"
+# Packages and programs store the last commit's time, not the build's, so
+# that two builds of one commit are the same bytes.
+if [[ -z "${SOURCE_DATE_EPOCH:-}" ]] && epoch=$(git log -1 --format=%ct 2>/dev/null); then
+    export SOURCE_DATE_EPOCH="$epoch"
+fi
 
 # libxcb1-dev: the window asks the X window manager for its frame before it shows.
 build_packages=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools libxcb1-dev)
