@@ -22,7 +22,7 @@ build_packages=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools libxcb1-de
 # Qt's translations of its own words; a display, a window manager, a keyboard
 # and xprop for the window as a user has it; dbus-x11, with which D-Bus would
 # start a session bus of its own.
-test_packages=(libgtest-dev clang-tidy clang-format dpkg-dev file desktop-file-utils appstream appstream-compose locales tzdata
+test_packages=(libgtest-dev clang-tidy clang-format dpkg-dev file lintian desktop-file-utils appstream appstream-compose locales tzdata
     fonts-dejavu-core qt6-translations-l10n xvfb openbox xdotool x11-utils dbus-x11)
 windows_packages=(cmake ninja-build g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64)
 # GoogleTest's sources for the cross build; Wine, the faces a user's Wine and

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 The Velbrask developers
 # SPDX-License-Identifier: MIT
-# check_package.sh BUILD_DIR EXPECTED_REPORT: builds the .deb, checks its
-# dependencies and files, unpacks it into a scratch root and runs the
-# installed velbrask-report from there.
+# check_package.sh BUILD_DIR EXPECTED_REPORT: builds the .deb, has lintian
+# check it, checks its dependencies and files, unpacks it into a scratch root
+# and runs the installed velbrask-report from there.
 set -euo pipefail
 build="$1" expected="$2"
 cd "$build"
@@ -11,6 +11,9 @@ rm -rf package
 cpack -G DEB --config CPackConfig.cmake >/dev/null
 deb=$(echo package/velbrask_*.deb)
 [[ -f "$deb" ]] || { echo "no package was built" >&2; exit 1; }
+
+# Debian's rules, warnings included.
+lintian --fail-on error,warning --tag-display-limit 0 "$deb"
 
 depends=$(dpkg-deb -f "$deb" Depends)
 for needed in libqt6widgets6 libc6; do
@@ -25,7 +28,10 @@ wanted=$(sort <<'LIST'
 usr/bin/velbrask
 usr/bin/velbrask-report
 usr/share/applications/org.velbrask.Velbrask.desktop
+usr/share/doc/velbrask/THIRD-PARTY-NOTICES.txt
 usr/share/doc/velbrask/VelbraskSans-OFL.txt
+usr/share/doc/velbrask/changelog.gz
+usr/share/doc/velbrask/copyright
 usr/share/icons/hicolor/128x128/apps/org.velbrask.Velbrask.png
 usr/share/icons/hicolor/16x16/apps/org.velbrask.Velbrask.png
 usr/share/icons/hicolor/24x24/apps/org.velbrask.Velbrask.png
@@ -34,6 +40,8 @@ usr/share/icons/hicolor/32x32/apps/org.velbrask.Velbrask.png
 usr/share/icons/hicolor/48x48/apps/org.velbrask.Velbrask.png
 usr/share/icons/hicolor/64x64/apps/org.velbrask.Velbrask.png
 usr/share/icons/hicolor/scalable/apps/org.velbrask.Velbrask.svg
+usr/share/man/man1/velbrask-report.1.gz
+usr/share/man/man1/velbrask.1.gz
 usr/share/metainfo/org.velbrask.Velbrask.metainfo.xml
 LIST
 )
@@ -44,16 +52,19 @@ if [[ "$files" != "$wanted" ]]; then
 fi
 
 root=$(mktemp -d)
-trap 'rm -rf "$root" "$root.catalogue" "$root.compose.log"' EXIT
+trap 'rm -rf "$root" "$root".*' EXIT
 dpkg -x "$deb" "$root"
 cmp "$expected" <(LC_ALL=C "$root/usr/bin/velbrask-report")
 desktop-file-validate "$root/usr/share/applications/org.velbrask.Velbrask.desktop"
 
-# One version everywhere: the package, the programs and the release the
-# metadata describes.
+# One version everywhere: the package, the programs, the changelog and the
+# release the metadata describes.
 version=$(dpkg-deb -f "$deb" Version)
 [[ "$("$root/usr/bin/velbrask-report" --version)" == "velbrask-report $version" ]] ||
     { echo "velbrask-report --version is not $version" >&2; exit 1; }
+zcat "$root/usr/share/doc/velbrask/changelog.gz" >"$root.changelog"
+changelog_version=$(dpkg-parsechangelog -l "$root.changelog" -S Version)
+[[ "$changelog_version" == "$version" ]] || { echo "the changelog's latest version is $changelog_version, not $version" >&2; exit 1; }
 grep -q "<release version=\"$version\"" "$root/usr/share/metainfo/org.velbrask.Velbrask.metainfo.xml" ||
     { echo "the metainfo's release is not $version" >&2; exit 1; }
 

@@ -1,0 +1,46 @@
+# SPDX-FileCopyrightText: 2026 The Velbrask developers
+# SPDX-License-Identifier: MIT
+
+# Where the programs and their papers go: the usual tree on Linux, one
+# folder on Windows, where the zip unpacks to the programs beside their
+# licence and read-me.
+include(GNUInstallDirs)
+if(WIN32)
+  set(VELBRASK_INSTALL_BINDIR .)
+  set(VELBRASK_INSTALL_DOCDIR .)
+else()
+  set(VELBRASK_INSTALL_BINDIR ${CMAKE_INSTALL_BINDIR})
+  set(VELBRASK_INSTALL_DOCDIR ${CMAKE_INSTALL_DOCDIR})
+endif()
+
+# velbrask_install_program(TARGET): a stripped install (as CPack makes) also
+# drops what Debian's own stripping drops: the compiler's .comment and the
+# recorded command line, which holds the build's paths.
+function(velbrask_install_program target)
+  install(TARGETS ${target} RUNTIME DESTINATION ${VELBRASK_INSTALL_BINDIR})
+  if(NOT WIN32)
+    set(installed "\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${VELBRASK_INSTALL_BINDIR}/$<TARGET_FILE_NAME:${target}>")
+    install(CODE "
+      if(CMAKE_INSTALL_DO_STRIP)
+        execute_process(COMMAND \"${CMAKE_OBJCOPY}\" --remove-section=.comment
+          --remove-section=.GCC.command.line \"${installed}\" COMMAND_ERROR_IS_FATAL ANY)
+      endif()")
+  endif()
+endfunction()
+
+# velbrask_install_text(FILE NAME): a text for the reader, on Windows with
+# the line ends and the byte order mark that every Notepad reads as UTF-8.
+function(velbrask_install_text file name)
+  if(WIN32)
+    file(READ ${file} text)
+    string(REPLACE "\r\n" "\n" text "${text}")
+    string(REPLACE "\n" "\r\n" text "${text}")
+    string(ASCII 239 187 191 bom)
+    set(converted ${CMAKE_CURRENT_BINARY_DIR}/windows-text/${name})
+    file(WRITE ${converted}.new "${bom}${text}")
+    configure_file(${converted}.new ${converted} COPYONLY)
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${file})
+    set(file ${converted})
+  endif()
+  install(FILES ${file} DESTINATION ${VELBRASK_INSTALL_DOCDIR} RENAME ${name})
+endfunction()

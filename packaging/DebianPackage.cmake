@@ -1,0 +1,96 @@
+# SPDX-FileCopyrightText: 2026 The Velbrask developers
+# SPDX-License-Identifier: MIT
+
+# The .deb, by Debian's rules: the desktop entry, the metadata and the icons
+# for the desktop; the copyright file, changelog and manual pages Debian asks
+# of every package; lintian has nothing to say of it.
+set(app_id ${VELBRASK_APP_ID})
+install(FILES ${app_id}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+# The release it describes is the project's version.
+configure_file(${app_id}.metainfo.xml.in ${app_id}.metainfo.xml @ONLY)
+install(FILES ${CMAKE_CURRENT_BINARY_DIR}/${app_id}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+set(icon_theme ${CMAKE_INSTALL_DATADIR}/icons/hicolor)
+install(FILES ${PROJECT_SOURCE_DIR}/ui/icon/velbrask.png DESTINATION ${icon_theme}/32x32/apps RENAME ${app_id}.png)
+foreach(size 16 24 48 64 128 256)
+  install(FILES ${PROJECT_SOURCE_DIR}/ui/icon/velbrask-${size}.png
+    DESTINATION ${icon_theme}/${size}x${size}/apps RENAME ${app_id}.png)
+endforeach()
+install(FILES ${PROJECT_SOURCE_DIR}/ui/icon/velbrask.svg DESTINATION ${icon_theme}/scalable/apps RENAME ${app_id}.svg)
+
+# A licence as the body of a machine-readable copyright file's field: from
+# its first words on, each line indented, blank lines as " .".
+function(debian_field_body file first_words variable)
+  file(READ ${file} text)
+  string(FIND "${text}" "${first_words}" start)
+  if(start EQUAL -1)
+    message(FATAL_ERROR "${file} does not hold \"${first_words}\"")
+  endif()
+  string(SUBSTRING "${text}" ${start} -1 text)
+  string(STRIP "${text}" text)
+  string(REGEX REPLACE "\n[ \t]*\n" "\n.\n" text "${text}")
+  string(REGEX REPLACE "\n[ \t]*\n" "\n.\n" text "${text}")
+  string(REPLACE "\n" "\n " text " ${text}")
+  set(${variable} "${text}" PARENT_SCOPE)
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${file})
+endfunction()
+debian_field_body(${PROJECT_SOURCE_DIR}/LICENSE "Permission is hereby granted" mit_text)
+debian_field_body(${PROJECT_SOURCE_DIR}/ui/font/OFL.txt "SIL OPEN FONT LICENSE" ofl_text)
+configure_file(debian/copyright.in copyright @ONLY)
+install(FILES ${CMAKE_CURRENT_BINARY_DIR}/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR})
+
+velbrask_third_party_notices(${CMAKE_CURRENT_BINARY_DIR}/THIRD-PARTY-NOTICES.txt
+  "velbrask links to Qt 6 (its Core, Gui, Widgets and DBus libraries), under the GNU
+LGPL version 3 (or the GNU GPL version 2 or 3), as packaged by Debian. Its
+copyright and licences as Debian records them follow; the licence texts are in
+/usr/share/common-licenses."
+  PACKAGES libqt6core6 libqt6gui6 libqt6widgets6 libqt6dbus6)
+install(FILES ${CMAKE_CURRENT_BINARY_DIR}/THIRD-PARTY-NOTICES.txt DESTINATION ${CMAKE_INSTALL_DOCDIR})
+
+# Compressed as Debian's tools do: the most, and without a name or time.
+find_program(GZIP gzip REQUIRED)
+set(compressed)
+foreach(page velbrask velbrask-report)
+  configure_file(man/${page}.1.in man/${page}.1 @ONLY)
+  list(APPEND compressed man/${page}.1)
+endforeach()
+configure_file(debian/changelog changelog COPYONLY)
+list(APPEND compressed changelog)
+list(TRANSFORM compressed APPEND .gz OUTPUT_VARIABLE compressed_files)
+foreach(file IN LISTS compressed)
+  add_custom_command(OUTPUT ${file}.gz
+    COMMAND ${GZIP} -9nkf ${file}
+    DEPENDS ${CMAKE_CURRENT_BINARY_DIR}/${file}
+    WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+endforeach()
+add_custom_target(debian_documents ALL DEPENDS ${compressed_files})
+install(FILES ${CMAKE_CURRENT_BINARY_DIR}/man/velbrask.1.gz ${CMAKE_CURRENT_BINARY_DIR}/man/velbrask-report.1.gz
+  DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(FILES ${CMAKE_CURRENT_BINARY_DIR}/changelog.gz DESTINATION ${CMAKE_INSTALL_DOCDIR})
+
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+# A tool for a game's players, not a game: Debian keeps the games section
+# for games, installed in /usr/games.
+set(CPACK_DEBIAN_PACKAGE_SECTION utils)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# Qt's own words (the box's context menu) in the user's language.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-translations-l10n)
+
+if(VELBRASK_BUILD_TESTS)
+  find_program(DESKTOP_FILE_VALIDATE desktop-file-validate REQUIRED)
+  find_program(APPSTREAMCLI appstreamcli REQUIRED)
+  add_test(NAME desktop_entry.valid COMMAND ${DESKTOP_FILE_VALIDATE} ${CMAKE_CURRENT_SOURCE_DIR}/${app_id}.desktop)
+  add_test(NAME metainfo.valid
+    COMMAND ${APPSTREAMCLI} validate --no-net ${CMAKE_CURRENT_BINARY_DIR}/${app_id}.metainfo.xml)
+  add_test(NAME package.deb
+    COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/check_package.sh ${PROJECT_BINARY_DIR}
+      ${PROJECT_SOURCE_DIR}/tests/data/expected_report.txt)
+  set_tests_properties(package.deb PROPERTIES RUN_SERIAL TRUE)
+endif()
+
+if(VELBRASK_BUILD_TESTS AND NOT VELBRASK_SANITIZE AND NOT CMAKE_BUILD_TYPE STREQUAL "Debug")
+  add_test(NAME binaries.hardened
+    COMMAND ${PROJECT_SOURCE_DIR}/tests/check_hardening.sh ${PROJECT_BINARY_DIR}/compile_commands.json
+      $<TARGET_FILE:velbrask> $<TARGET_FILE:velbrask-report>)
+endif()
