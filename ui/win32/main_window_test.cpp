@@ -13,33 +13,19 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <memory>
 #include <string>
 #include <string_view>
 
 #include "Main.h"
+#include "expected_report.h"
 #include "program_face.h"
 
 namespace {
 
-// The finished report, written down independently of the code under test,
-// with the line breaks an edit control shows.
 std::wstring expectedReport() {
-    std::ifstream file(EXPECTED_REPORT, std::ios::binary);
-    const std::string utf8{std::istreambuf_iterator<char>(file), {}};
-    std::wstring wide(static_cast<std::size_t>(MultiByteToWideChar(
-                          CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), nullptr, 0)),
-                      L'\0');
-    MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), wide.data(),
-                        static_cast<int>(wide.size()));
-    std::wstring crlf;
-    for (const wchar_t c : wide) {
-        crlf += c == L'\n' ? std::wstring(L"\r\n") : std::wstring(1, c);
-    }
-    return crlf;
+    return expectedReportIn(EXPECTED_REPORT);
 }
 
 std::wstring textOf(HWND control) {

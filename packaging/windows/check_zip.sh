@@ -1,0 +1,50 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Velbrask developers
+# SPDX-License-Identifier: MIT
+# check_zip.sh BUILD_DIR WINE_SESSION WINDOW_PROBE EXPECTED_REPORT: builds the
+# Windows zip, checks what it holds, unpacks it and runs both programs from
+# there under Wine: the report's bytes, and the window's text.
+set -euo pipefail
+build="$1" session="$2" probe="$3" expected="$4"
+run="$(dirname "${BASH_SOURCE[0]}")/../../cmake/wine-run.sh"
+cd "$build"
+rm -rf package
+cpack -G ZIP --config CPackConfig.cmake >/dev/null
+zip=$(echo package/velbrask-*-win64.zip)
+[[ -f "$zip" ]] || { echo "no zip was built" >&2; exit 1; }
+folder=$(basename "$zip" .zip)
+
+files=$(unzip -Z1 "$zip" | grep -v '/$' | sort)
+wanted=$(sed "s|^|$folder/|" <<'LIST' | sort
+LICENSE.txt
+README.txt
+THIRD-PARTY-NOTICES.txt
+VelbraskSans-OFL.txt
+velbrask-report.exe
+velbrask.exe
+LIST
+)
+if [[ "$files" != "$wanted" ]]; then
+    echo "unexpected file list:" >&2
+    diff <(echo "$wanted") <(echo "$files") >&2 || true
+    exit 1
+fi
+
+unpacked=$(mktemp -d)
+trap 'rm -rf "$unpacked"' EXIT
+unzip -q "$zip" -d "$unpacked"
+cd "$unpacked/$folder"
+for program in velbrask.exe velbrask-report.exe; do
+    [[ -z "$(x86_64-w64-mingw32-objdump -t "$program" | sed -n '/SYMBOL TABLE/,$p' | grep '^\[')" ]] ||
+        { echo "$program is not stripped" >&2; exit 1; }
+done
+# The read-me and the papers open as UTF-8 with Windows line ends in any Notepad.
+for text in *.txt; do
+    [[ "$(head -c3 "$text" | od -An -tx1)" == " ef bb bf" ]] || { echo "$text has no byte order mark" >&2; exit 1; }
+    ! grep -q $'[^\r]$' "$text" || { echo "$text has a line without a Windows line end" >&2; exit 1; }
+done
+
+"$run" "$session" velbrask-report.exe >report.txt
+cmp "$expected" report.txt
+"$run" "$session" "$probe" velbrask.exe "$expected"
+echo "$zip: $(wc -c <"$OLDPWD/$zip") bytes"
