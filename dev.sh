@@ -3,11 +3,12 @@
 # SPDX-License-Identifier: MIT
 # Velbrask's developer commands. Each installs the Debian packages it needs
 # that are missing (with sudo when not root), then does its work:
-#   ./dev.sh run      build and open the window
-#   ./dev.sh test     build and run every test
-#   ./dev.sh windows  cross-build velbrask.exe and velbrask-report.exe
-#   ./dev.sh package  build the .deb package
-#   ./dev.sh bench    build and run the benchmarks
+#   ./dev.sh run           build and open the window
+#   ./dev.sh test          build and run every test, the reproducibility check too
+#   ./dev.sh windows       cross-build velbrask.exe and velbrask-report.exe, and their zip
+#   ./dev.sh package       build the .deb package
+#   ./dev.sh reproducible  build the packages twice and compare their bytes
+#   ./dev.sh bench         build and run the benchmarks
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")"
 # Packages and programs store the last commit's time, not the build's, so
@@ -27,7 +28,8 @@ test_packages=(libgtest-dev clang-tidy clang-format dpkg-dev file lintian deskto
 windows_packages=(cmake ninja-build g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64)
 # GoogleTest's sources for the cross build; Wine, the faces a user's Wine and
 # the curated one see, a virtual display and a window manager to run the tests.
-windows_test_packages=(googletest wine wine64 fonts-wine fonts-liberation fonts-liberation2 xvfb openbox)
+# unzip to open the zip as a player does.
+windows_test_packages=(googletest wine wine64 fonts-wine fonts-liberation fonts-liberation2 xvfb openbox unzip)
 package_packages=(dpkg-dev file)
 bench_packages=(libbenchmark-dev)
 
@@ -47,7 +49,7 @@ install_missing() {
 case "${1:-}" in
 run)
     install_missing "${build_packages[@]}"
-    cmake --preset release -DVELBRASK_BUILD_TESTS=OFF
+    cmake --preset release
     cmake --build --preset release
     exec build/release/ui/qt/velbrask
     ;;
@@ -56,18 +58,21 @@ test)
     cmake --workflow --preset ci
     cmake --workflow --preset asan
     cmake --workflow --preset windows
+    packaging/check_reproducible.sh
     ;;
 windows)
     install_missing "${windows_packages[@]}"
-    cmake --preset windows -DVELBRASK_BUILD_TESTS=OFF
-    cmake --build --preset windows
-    ls -l build/windows/ui/win32/velbrask.exe build/windows/cli/velbrask-report.exe
+    cmake --workflow --preset windows-zip
+    ls -l build/windows-release/ui/win32/velbrask.exe build/windows-release/cli/velbrask-report.exe \
+        build/windows-release/package/velbrask-*-win64.zip
     ;;
 package)
     install_missing "${build_packages[@]}" "${package_packages[@]}"
-    cmake --preset release -DVELBRASK_BUILD_TESTS=OFF
-    cmake --build --preset release
-    (cd build/release && cpack -G DEB)
+    cmake --workflow --preset deb
+    ;;
+reproducible)
+    install_missing "${build_packages[@]}" "${package_packages[@]}" "${windows_packages[@]}"
+    packaging/check_reproducible.sh
     ;;
 bench)
     install_missing "${build_packages[@]}" "${bench_packages[@]}"
@@ -77,7 +82,7 @@ bench)
     build/bench/bench/window_bench
     ;;
 *)
-    sed -n '4,10s/^# \{0,1\}//p' "$0" >&2
+    sed -n '4,11s/^# \{0,1\}//p' "$0" >&2
     exit 2
     ;;
 esac
