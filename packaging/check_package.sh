@@ -5,6 +5,8 @@
 # check it, checks its dependencies and files, unpacks it into a scratch root
 # and runs the installed velbrask-report from there.
 set -euo pipefail
+# shellcheck source=file_list.sh
+source "$(dirname "${BASH_SOURCE[0]}")/file_list.sh"
 build="$1" expected="$2"
 cd "$build"
 rm -rf package
@@ -45,11 +47,7 @@ usr/share/man/man1/velbrask.1.gz
 usr/share/metainfo/org.velbrask.Velbrask.metainfo.xml
 LIST
 )
-if [[ "$files" != "$wanted" ]]; then
-    echo "unexpected file list:" >&2
-    diff <(echo "$wanted") <(echo "$files") >&2 || true
-    exit 1
-fi
+require_file_list "$wanted" "$files"
 
 root=$(mktemp -d)
 trap 'rm -rf "$root" "$root".*' EXIT

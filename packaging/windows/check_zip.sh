@@ -5,6 +5,8 @@
 # Windows zip, checks what it holds, unpacks it and runs both programs from
 # there under Wine: the report's bytes, and the window's text.
 set -euo pipefail
+# shellcheck source=../file_list.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../file_list.sh"
 build="$1" session="$2" probe="$3" expected="$4"
 run="$(dirname "${BASH_SOURCE[0]}")/../../cmake/wine-run.sh"
 cd "$build"
@@ -24,11 +26,7 @@ velbrask-report.exe
 velbrask.exe
 LIST
 )
-if [[ "$files" != "$wanted" ]]; then
-    echo "unexpected file list:" >&2
-    diff <(echo "$wanted") <(echo "$files") >&2 || true
-    exit 1
-fi
+require_file_list "$wanted" "$files"
 
 unpacked=$(mktemp -d)
 trap 'rm -rf "$unpacked"' EXIT
