@@ -48,14 +48,23 @@ RECT clientRectIn(HWND control, HWND window) {
     return rect;
 }
 
-SIZE textExtent(HWND control, const std::wstring& text) {
+// What measure finds on a device context with the control's font selected.
+template <typename Measure>
+auto withControlFont(HWND control, Measure measure) {
     HDC dc = GetDC(control);
     const HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0)));
-    SIZE size{};
-    GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
+    auto result = measure(dc);
     SelectObject(dc, old);
     ReleaseDC(control, dc);
-    return size;
+    return result;
+}
+
+SIZE textExtent(HWND control, const std::wstring& text) {
+    return withControlFont(control, [&text](HDC dc) {
+        SIZE size{};
+        GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
+        return size;
+    });
 }
 
 // How far the text's ink reaches when drawn with the control's font and
@@ -93,23 +102,19 @@ int inkWidth(HWND control, const std::wstring& text) {
 
 // The face the control's text is drawn in, after the font mapper's choice.
 std::wstring realisedFace(HWND control) {
-    HDC dc = GetDC(control);
-    const HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0)));
-    wchar_t face[LF_FACESIZE]{};
-    GetTextFaceW(dc, LF_FACESIZE, face);
-    SelectObject(dc, old);
-    ReleaseDC(control, dc);
-    return face;
+    return withControlFont(control, [](HDC dc) {
+        wchar_t face[LF_FACESIZE]{};
+        GetTextFaceW(dc, LF_FACESIZE, face);
+        return std::wstring(face);
+    });
 }
 
 int lineHeight(HWND control) {
-    HDC dc = GetDC(control);
-    const HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0)));
-    TEXTMETRICW metrics{};
-    GetTextMetricsW(dc, &metrics);
-    SelectObject(dc, old);
-    ReleaseDC(control, dc);
-    return metrics.tmHeight;
+    return withControlFont(control, [](HDC dc) {
+        TEXTMETRICW metrics{};
+        GetTextMetricsW(dc, &metrics);
+        return static_cast<int>(metrics.tmHeight);
+    });
 }
 
 TEST(AvailableFontTest, KeepsAFaceTheSystemHasAndReplacesAMissingOne) {
