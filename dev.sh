@@ -71,7 +71,8 @@ package)
     cmake --workflow --preset deb
     ;;
 reproducible)
-    install_missing "${build_packages[@]}" "${package_packages[@]}" "${windows_packages[@]}"
+    # unzip names the files that differ when two zips do.
+    install_missing "${build_packages[@]}" "${package_packages[@]}" "${windows_packages[@]}" unzip
     packaging/check_reproducible.sh
     ;;
 bench)
