@@ -4,27 +4,26 @@
 # Velbrask's developer commands. Each installs the Debian packages it needs
 # that are missing (with sudo when not root), then does its work:
 #   ./dev.sh run           build and open the window
-#   ./dev.sh test          build and run every test, the reproducibility check too
+#   ./dev.sh test          build and run every test
 #   ./dev.sh windows       cross-build velbrask.exe and velbrask-report.exe, and their zip
 #   ./dev.sh package       build the .deb package
 #   ./dev.sh reproducible  build the packages twice and compare their bytes
 #   ./dev.sh bench         build and run the benchmarks
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")"
-# Packages and programs store the last commit's time, not the build's, so
-# that two builds of one commit are the same bytes.
-if [[ -z "${SOURCE_DATE_EPOCH:-}" ]] && epoch=$(git log -1 --format=%ct 2>/dev/null); then
-    export SOURCE_DATE_EPOCH="$epoch"
-fi
 
 # libxcb1-dev: the window asks the X window manager for its frame before it shows.
 build_packages=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools libxcb1-dev)
 # DejaVu for the window's test on a system without the Windows metrics faces;
 # Qt's translations of its own words; a display, a window manager, a keyboard
 # and xprop for the window as a user has it; dbus-x11, with which D-Bus would
-# start a session bus of its own.
+# start a session bus of its own; Qt's Wayland plugin, whose failures the
+# program must report as plainly as X11's; a private session bus with the
+# accessibility bus and Python's client of it, to hear the window as a screen
+# reader does; git, with which the format check lists the sources.
 test_packages=(libgtest-dev clang-tidy clang-format dpkg-dev file lintian desktop-file-utils appstream appstream-compose locales tzdata
-    fonts-dejavu-core qt6-translations-l10n xvfb openbox xdotool x11-utils dbus-x11)
+    fonts-dejavu-core qt6-translations-l10n xvfb openbox xdotool x11-utils dbus-x11 qt6-wayland dbus-daemon at-spi2-core
+    python3 python3-pyatspi git)
 windows_packages=(cmake ninja-build g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64)
 # GoogleTest's sources for the cross build; Wine, the faces a user's Wine and
 # the curated one see, a virtual display and a window manager to run the tests.
@@ -58,7 +57,6 @@ test)
     cmake --workflow --preset ci
     cmake --workflow --preset asan
     cmake --workflow --preset windows
-    packaging/check_reproducible.sh
     ;;
 windows)
     install_missing "${windows_packages[@]}"
@@ -71,9 +69,11 @@ package)
     cmake --workflow --preset deb
     ;;
 reproducible)
-    # unzip names the files that differ when two zips do.
-    install_missing "${build_packages[@]}" "${package_packages[@]}" "${windows_packages[@]}" unzip
-    packaging/check_reproducible.sh
+    install_missing "${build_packages[@]}" "${test_packages[@]}" "${windows_packages[@]}" "${windows_test_packages[@]}"
+    cmake --preset ci >/dev/null
+    ctest --preset ci -R '^package\.deb\.reproducible$'
+    cmake --preset windows >/dev/null
+    ctest --preset windows -R '^package\.windows-zip\.reproducible$'
     ;;
 bench)
     install_missing "${build_packages[@]}" "${bench_packages[@]}"

@@ -4,8 +4,8 @@
 // floor that no way of building it can beat.
 #include <benchmark/benchmark.h>
 
-#include "availability_report.h"
-#include "ratio_reporter.h"
+#include "bench/ratio_reporter.h"
+#include "schedule/availability_report.h"
 
 namespace {
 

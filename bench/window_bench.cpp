@@ -12,18 +12,15 @@
 #include <QPushButton>
 #include <memory>
 
-#include "Main.h"
-#include "availability_report.h"
-#include "ratio_reporter.h"
+#include "bench/ratio_reporter.h"
+#include "schedule/availability_report.h"
+#include "schedule/report_text.h"
+#include "ui/qt/Main.h"
 
 namespace {
 
 QString finishedText() {
-    QString text;
-    for (const auto& line : velbrask::build_availability_report()) {
-        text += QString::fromStdString(line) + QLatin1Char('\n');
-    }
-    return text;
+    return QString::fromStdString(velbrask::report_text(velbrask::build_availability_report(), "\n"));
 }
 
 // Lays the text out and draws it, as a visible press would.

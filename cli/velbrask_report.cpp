@@ -7,8 +7,9 @@
 #include <string_view>
 #include <system_error>
 
-#include "availability_report.h"
-#include "printable_argument.h"
+#include "command_line/printable_argument.h"
+#include "schedule/availability_report.h"
+#include "schedule/report_text.h"
 
 #ifdef _WIN32
 #include <fcntl.h>
@@ -21,15 +22,6 @@ namespace {
 constexpr std::string_view usage =
     "Usage: velbrask-report [-h | --help] [-V | --version]\n"
     "Prints the days on which the sub-modem is on sale at the pirate base.\n";
-
-std::string report_text() {
-    std::string text;
-    for (const auto& line : velbrask::build_availability_report()) {
-        text += line;
-        text += '\n';
-    }
-    return text;
-}
 
 bool write_all(std::FILE* stream, std::string_view text) {
 #ifdef _WIN32
@@ -62,7 +54,7 @@ int main(int argc, char** argv) {
             version = true;
         } else {
             std::string message = "velbrask-report: unexpected argument '";
-            message += printable_argument(argument);
+            message += velbrask::printable_argument(argument);
             message += "'\n";
             message += usage;
             (void)write_all(stderr, message);
@@ -72,7 +64,7 @@ int main(int argc, char** argv) {
     if (help || version) {
         return write_all(stdout, help ? usage : "velbrask-report " VELBRASK_VERSION "\n") ? 0 : 1;
     }
-    if (!write_all(stdout, report_text())) {
+    if (!write_all(stdout, velbrask::report_text(velbrask::build_availability_report(), "\n"))) {
         // Nothing is left to tell if standard error fails too.
         const std::string reason = std::generic_category().message(errno);
         (void)std::fprintf(stderr, "velbrask-report: cannot write the report to standard output: %s\n",

@@ -1,7 +1,7 @@
 # SPDX-FileCopyrightText: 2026 The Velbrask developers
 # SPDX-License-Identifier: MIT
-# Cross-builds the Windows programs with Debian's mingw-w64 and runs them,
-# tests included, under Wine.
+# Cross-builds the Windows programs with Debian's mingw-w64; the tests run
+# them under Wine.
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR x86_64)
 set(VELBRASK_TARGET_TRIPLE x86_64-w64-mingw32)
@@ -15,7 +15,3 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
-
-set(VELBRASK_WINE_SESSION ${CMAKE_BINARY_DIR}/wine-session)
-set(VELBRASK_WINE_STOCK_SESSION ${CMAKE_BINARY_DIR}/wine-session-stock)
-set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_CURRENT_LIST_DIR}/wine-run.sh ${VELBRASK_WINE_SESSION})

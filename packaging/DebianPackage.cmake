@@ -76,21 +76,3 @@ set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Qt's own words (the box's context menu) in the user's language.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-translations-l10n)
-
-if(VELBRASK_BUILD_TESTS)
-  find_program(DESKTOP_FILE_VALIDATE desktop-file-validate REQUIRED)
-  find_program(APPSTREAMCLI appstreamcli REQUIRED)
-  add_test(NAME desktop_entry.valid COMMAND ${DESKTOP_FILE_VALIDATE} ${CMAKE_CURRENT_SOURCE_DIR}/${app_id}.desktop)
-  add_test(NAME metainfo.valid
-    COMMAND ${APPSTREAMCLI} validate --no-net ${CMAKE_CURRENT_BINARY_DIR}/${app_id}.metainfo.xml)
-  add_test(NAME package.deb
-    COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/check_package.sh ${PROJECT_BINARY_DIR}
-      ${PROJECT_SOURCE_DIR}/tests/data/expected_report.txt)
-  set_tests_properties(package.deb PROPERTIES RUN_SERIAL TRUE)
-endif()
-
-if(VELBRASK_BUILD_TESTS AND NOT VELBRASK_SANITIZE AND NOT CMAKE_BUILD_TYPE STREQUAL "Debug")
-  add_test(NAME binaries.hardened
-    COMMAND ${PROJECT_SOURCE_DIR}/tests/check_hardening.sh ${PROJECT_BINARY_DIR}/compile_commands.json
-      $<TARGET_FILE:velbrask> $<TARGET_FILE:velbrask-report>)
-endif()

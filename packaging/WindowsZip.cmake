@@ -22,11 +22,3 @@ velbrask_install_text(${CMAKE_CURRENT_BINARY_DIR}/THIRD-PARTY-NOTICES.txt THIRD-
 
 set(CPACK_GENERATOR ZIP)
 set(CPACK_PACKAGE_FILE_NAME velbrask-${PROJECT_VERSION}-win64)
-
-if(VELBRASK_BUILD_TESTS)
-  add_test(NAME package.zip
-    COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/windows/check_zip.sh ${PROJECT_BINARY_DIR}
-      ${VELBRASK_WINE_STOCK_SESSION} $<TARGET_FILE:velbrask_window_probe>
-      ${PROJECT_SOURCE_DIR}/tests/data/expected_report.txt)
-  set_tests_properties(package.zip PROPERTIES FIXTURES_REQUIRED wine_stock RUN_SERIAL TRUE TIMEOUT 120)
-endif()

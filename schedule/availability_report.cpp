@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Velbrask developers
 // SPDX-License-Identifier: MIT
-#include "availability_report.h"
+#include "schedule/availability_report.h"
 
 #include <string_view>
 #include <utility>

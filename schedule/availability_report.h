@@ -5,8 +5,8 @@
 #include <array>
 #include <string>
 
-#include "date_serial.h"
-#include "day_rule.h"
+#include "schedule/date_serial.h"
+#include "schedule/day_rule.h"
 
 namespace velbrask {
 

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Velbrask developers
 // SPDX-License-Identifier: MIT
-#include "date_serial.h"
+#include "schedule/date_serial.h"
 
 #include <array>
 #include <charconv>

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Velbrask developers
 // SPDX-License-Identifier: MIT
-#include "Main.h"
+#include "ui/qt/Main.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -13,8 +13,9 @@
 
 #include <algorithm>
 
-#include "availability_report.h"
-#include "frame_extents.h"
+#include "schedule/availability_report.h"
+#include "schedule/report_text.h"
+#include "ui/qt/frame_extents.h"
 
 namespace {
 
@@ -80,7 +81,6 @@ void TTFrmMain::btnCalcClick() {
     // Each line ends with its own break, so the box's text ends with one too.
     QTextCursor end(memYear->document());
     end.movePosition(QTextCursor::End);
-    for (const auto& line : velbrask::build_availability_report()) {
-        end.insertText(QString::fromStdString(line) + QLatin1Char('\n'));
-    }
+    end.insertText(
+        QString::fromStdString(velbrask::report_text(velbrask::build_availability_report(), "\n")));
 }

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Velbrask developers
 // SPDX-License-Identifier: MIT
-#include "application_identity.h"
+#include "ui/qt/application_identity.h"
 
 #include <QGuiApplication>
 

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Velbrask developers
 // SPDX-License-Identifier: MIT
-#include "frame_extents.h"
+#include "ui/qt/frame_extents.h"
 
 #include <xcb/xcb.h>
 #include <QElapsedTimer>

@@ -3,9 +3,10 @@
 #pragma once
 
 // Qt ends a start on a platform it cannot open with qFatal, which aborts and
-// dumps core. Between these two calls, around the application object's
-// construction, the platform's own words are held back: on that failure they
-// become the reason in one plain message and the program exits 1; otherwise
-// they are passed on as Qt would have printed them.
+// dumps core, after the toolkit and the libraries under it (libwayland
+// among them) have printed lines of their own. Between these two calls,
+// around the application object's construction, all of standard error is
+// held back: on that failure the program says why in one plain message,
+// naming what to do, and exits 1; otherwise what was held is passed on.
 void holdPlatformMessages();
 void passOnPlatformMessages();

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Velbrask developers
 // SPDX-License-Identifier: MIT
-#include "session_bus.h"
+#include "ui/qt/session_bus.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Velbrask developers
 // SPDX-License-Identifier: MIT
-#include "toolkit_translation.h"
+#include "ui/qt/toolkit_translation.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>

@@ -5,12 +5,12 @@
 #include <QStringList>
 #include <cstdio>
 
-#include "Main.h"
-#include "application_identity.h"
-#include "platform_failure.h"
-#include "printable_argument.h"
-#include "session_bus.h"
-#include "toolkit_translation.h"
+#include "command_line/printable_argument.h"
+#include "ui/qt/Main.h"
+#include "ui/qt/application_identity.h"
+#include "ui/qt/platform_failure.h"
+#include "ui/qt/session_bus.h"
+#include "ui/qt/toolkit_translation.h"
 
 namespace {
 
@@ -38,7 +38,7 @@ QString spelled(const QString& name) {
 
 int rejectArgument(const QString& argument) {
     (void)std::fprintf(stderr, "velbrask: unexpected argument '%s'\nTry 'velbrask --help'.\n",
-                       printable_argument(argument.toLocal8Bit().toStdString()).c_str());
+                       velbrask::printable_argument(argument.toLocal8Bit().toStdString()).c_str());
     return 2;
 }
 

@@ -1,16 +1,17 @@
 // SPDX-FileCopyrightText: 2026 The Velbrask developers
 // SPDX-License-Identifier: MIT
-#include "Main.h"
+#include "ui/win32/Main.h"
 
 #include <commctrl.h>
 
 #include <string>
 #include <string_view>
 
-#include "availability_report.h"
-#include "form.h"
-#include "program_face.h"
-#include "report_box.h"
+#include "schedule/availability_report.h"
+#include "schedule/report_text.h"
+#include "ui/win32/form.h"
+#include "ui/win32/program_face.h"
+#include "ui/win32/report_box.h"
 
 namespace {
 
@@ -98,12 +99,9 @@ void TTFrmMain::dispatch(MSG& message) const {
 
 void TTFrmMain::btnCalcClick(HWND /*sender*/) {
     SetWindowTextW(memYear, L"");
-    for (const std::string& line : velbrask::build_availability_report()) {
-        const std::wstring text = widen(line) + L"\r\n";
-        const auto end = static_cast<WPARAM>(GetWindowTextLengthW(memYear));
-        SendMessageW(memYear, EM_SETSEL, end, static_cast<LPARAM>(end));
-        SendMessageW(memYear, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(text.c_str()));
-    }
+    // An edit control breaks its lines with CR LF.
+    const std::wstring report = widen(velbrask::report_text(velbrask::build_availability_report(), "\r\n"));
+    SendMessageW(memYear, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(report.c_str()));
     showWholeReport();
 }
 

@@ -6,7 +6,7 @@
 
 #include <array>
 
-#include "form.h"
+#include "ui/win32/form.h"
 
 // The main window. Its layout and settings are the form description made in
 // Main.cpp; createForm builds it from there.

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Velbrask developers
 // SPDX-License-Identifier: MIT
-#include "form.h"
+#include "ui/win32/form.h"
 
 #include <algorithm>
 

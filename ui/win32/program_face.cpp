@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Velbrask developers
 // SPDX-License-Identifier: MIT
-#include "program_face.h"
+#include "ui/win32/program_face.h"
 
 #include <cwchar>
 

@@ -4,7 +4,7 @@
 
 #include <windows.h>
 
-#include "form.h"
+#include "ui/win32/form.h"
 
 // The font the window can be drawn in: the designed one where the system has
 // its face for the character set (any real Windows), otherwise the same font

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Velbrask developers
 // SPDX-License-Identifier: MIT
-#include "report_box.h"
+#include "ui/win32/report_box.h"
 
 #include <string>
 

@@ -4,7 +4,7 @@
 
 #include <commctrl.h>
 
-#include "Main.h"
+#include "ui/win32/Main.h"
 
 // NOLINTNEXTLINE(readability-inconsistent-declaration-parameter-name): Windows declares it.
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE /*previous*/, PWSTR /*commandLine*/, int showCommand) {

@@ -5,9 +5,9 @@
 # on both sides of the date line. The locales are compiled into the build
 # tree, so no system locale needs to be installed.
 set(VELBRASK_LOCALE_DIR ${PROJECT_BINARY_DIR}/locales)
-add_test(NAME locales.generate COMMAND ${PROJECT_SOURCE_DIR}/tests/generate_locales.sh ${VELBRASK_LOCALE_DIR}
-  ru_RU tr_TR)
-set_tests_properties(locales.generate PROPERTIES FIXTURES_SETUP locales)
+velbrask_add_test(NAME locales.generate TIMEOUT 120
+  COMMAND ${CMAKE_CURRENT_LIST_DIR}/generate_locales.sh ${VELBRASK_LOCALE_DIR} ru_RU tr_TR
+  PROPERTIES FIXTURES_SETUP locales)
 
 set(VELBRASK_TEST_ENVIRONMENTS c_kiritimati ru_pago_pago tr_gmt_minus_12)
 set(VELBRASK_ENV_c_kiritimati LC_ALL=C TZ=Pacific/Kiritimati)

@@ -9,18 +9,20 @@ program="$1"
 scratch=$(mktemp -d)
 home="$scratch/home"
 mkdir "$home"
-# shellcheck source=../../tests/virtual_display.sh
-source "$(dirname "${BASH_SOURCE[0]}")/../../tests/virtual_display.sh"
+# shellcheck source=../support/desktop.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../support/desktop.sh"
 cleanup() {
-    stop_virtual_display "$scratch"
+    stop_started "$scratch"
     rm -rf "$scratch"
 }
 trap cleanup EXIT
 start_virtual_display "$scratch" 1024x768
 start_openbox "$scratch"
 
-env -u DBUS_SESSION_BUS_ADDRESS -u XDG_RUNTIME_DIR HOME="$home" "$program" 2>"$scratch/err" &
+# No session bus and no runtime directory to find one in.
+QT_QPA_PLATFORM=xcb HOME="$home" "$program" 2>"$scratch/err" &
 program_pid=$!
+echo "$program_pid" > "$scratch/program.pid"
 window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Velbrask$' | head -1)
 xdotool windowactivate --sync "$window"
 sleep 1  # what start-up sets off has had time to start

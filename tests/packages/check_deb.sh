@@ -1,18 +1,15 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 The Velbrask developers
 # SPDX-License-Identifier: MIT
-# check_package.sh BUILD_DIR EXPECTED_REPORT: builds the .deb, has lintian
-# check it, checks its dependencies and files, unpacks it into a scratch root
-# and runs the installed velbrask-report from there.
+# check_deb.sh PACKAGE_DIR EXPECTED_REPORT: the .deb that the deb workflow
+# made: lintian has nothing to say of it; its dependencies and files; the
+# installed velbrask-report, run from a scratch root it is unpacked into.
 set -euo pipefail
 # shellcheck source=file_list.sh
 source "$(dirname "${BASH_SOURCE[0]}")/file_list.sh"
-build="$1" expected="$2"
-cd "$build"
-rm -rf package
-cpack -G DEB --config CPackConfig.cmake >/dev/null
-deb=$(echo package/velbrask_*.deb)
-[[ -f "$deb" ]] || { echo "no package was built" >&2; exit 1; }
+packages="$1" expected="$2"
+deb=$(echo "$packages"/velbrask_*.deb)
+[[ -f "$deb" ]] || { echo "no .deb in $packages" >&2; exit 1; }
 
 # Debian's rules, warnings included.
 lintian --fail-on error,warning --tag-display-limit 0 "$deb"

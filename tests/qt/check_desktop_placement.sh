@@ -10,13 +10,15 @@
 set -euo pipefail
 program="$1" entry="$2"
 scratch=$(mktemp -d)
-# shellcheck source=../../tests/virtual_display.sh
-source "$(dirname "${BASH_SOURCE[0]}")/../../tests/virtual_display.sh"
+# shellcheck source=../support/desktop.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../support/desktop.sh"
 cleanup() {
-    stop_virtual_display "$scratch"
+    stop_started "$scratch"
     rm -rf "$scratch"
 }
 trap cleanup EXIT
+export QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$scratch/runtime"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
 width=1024 height=768
 failed=0
 fail() {
@@ -31,8 +33,7 @@ client_area() {  # prints x y width height of the window's client area
 
 # Sets window to the program's window once it shows.
 start_window() {
-    "$program" >/dev/null 2>&1 &
-    echo $! > "$scratch/program.pid"
+    start_in_background "$scratch" program "$program"
     window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Velbrask$' | head -1)
 }
 
@@ -65,7 +66,7 @@ wm_class=$(xprop -id "$window" WM_CLASS | sed 's/.*= "[^"]*", "\([^"]*\)"/\1/')
 startup_class=$(sed -n 's/^StartupWMClass=//p' "$entry")
 [[ -n "$startup_class" && "$wm_class" == "$startup_class" ]] ||
     fail "WM_CLASS class '$wm_class', desktop entry StartupWMClass '$startup_class'"
-stop_virtual_display "$scratch"
+stop_started "$scratch"
 
 # With no window manager there is no frame.
 start_virtual_display "$scratch" ${width}x${height}

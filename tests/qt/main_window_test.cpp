@@ -1,15 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The Velbrask developers
 // SPDX-License-Identifier: MIT
 #include <QAccessible>
-#include <QAction>
 #include <QFile>
-#include <QFileInfo>
 #include <QFontInfo>
 #include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
-#include <QLocale>
-#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
@@ -21,11 +17,8 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <memory>
 
-#include "Main.h"
-#include "application_identity.h"
-#include "toolkit_translation.h"
+#include "ui/qt/Main.h"
 
 namespace {
 
@@ -93,11 +86,6 @@ class MainWindowTest : public QObject {
     }
 
 private slots:
-    void initTestCase() {
-        setApplicationIdentity();
-        installToolkitTranslation(*QCoreApplication::instance());
-    }
-
     void init() {
         window = new TTFrmMain;
         window->show();
@@ -252,32 +240,6 @@ private slots:
         const qint64 growth = residentBytes() - afterHundred;
         QVERIFY2(growth <= qint64{1024} * 1024, qPrintable(QStringLiteral("grew by %1 bytes").arg(growth)));
         qInfo("resident memory grew by %lld bytes from the 100th to the 1000th press", growth);
-    }
-
-    void desktopEntryNamesTheApplication() {
-        QCOMPARE(QFileInfo(QStringLiteral(DESKTOP_ENTRY)).fileName(),
-                 QGuiApplication::desktopFileName() + QStringLiteral(".desktop"));
-    }
-
-    // Qt's own words in the language of each test environment's locale.
-    void contextMenuSpeaksTheUsersLanguage() {
-        const std::unique_ptr<QMenu> menu(memYear->createStandardContextMenu());
-        const auto textOf = [&menu](const char* name) {
-            const auto* action = menu->findChild<QAction*>(QLatin1String(name));
-            return action != nullptr ? action->text().section(QLatin1Char('\t'), 0, 0) : QString();
-        };
-        switch (QLocale().language()) {
-            case QLocale::Russian:
-                QCOMPARE(textOf("edit-copy"), QStringLiteral("&Копировать"));
-                QCOMPARE(textOf("select-all"), QStringLiteral("Выделить всё"));
-                break;
-            case QLocale::Turkish:
-                QCOMPARE(textOf("edit-copy"), QStringLiteral("&Kopyala"));
-                break;
-            default:
-                QCOMPARE(textOf("edit-copy"), QStringLiteral("&Copy"));
-                QCOMPARE(textOf("select-all"), QStringLiteral("Select All"));
-        }
     }
 
     void screenReaderSeesAFrameAndTheBoxUnderTheLabelsName() {

@@ -1,7 +1,11 @@
 # SPDX-FileCopyrightText: 2026 The Velbrask developers
 # SPDX-License-Identifier: MIT
 # Sourced by wine-session.sh and wine-run.sh with $session set: the
-# environment every Wine process of a test run shares.
+# environment every Wine process of a test run shares, with none of the
+# caller's desktop.
+# shellcheck source=desktop.sh
+source "$(dirname "${BASH_SOURCE[0]}")/desktop.sh"
+clear_desktop_environment
 export WINEPREFIX="$session/prefix"
 export WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml=,winemenubuilder.exe=d"

@@ -1,16 +1,12 @@
 // SPDX-FileCopyrightText: 2026 The Velbrask developers
 // SPDX-License-Identifier: MIT
-#pragma once
+#include "command_line/printable_argument.h"
 
 #include <cstdio>
-#include <string>
-#include <string_view>
 
-// A command-line argument as it may be echoed to a terminal: control
-// characters (C0, DEL), and the backslash that would make an escape
-// ambiguous, become \xNN escapes, so that an argument cannot drive the
-// terminal. Other bytes, UTF-8 included, stay as they are.
-inline std::string printable_argument(std::string_view argument) {
+namespace velbrask {
+
+std::string printable_argument(std::string_view argument) {
     std::string printable;
     printable.reserve(argument.size());
     for (const char c : argument) {
@@ -25,3 +21,5 @@ inline std::string printable_argument(std::string_view argument) {
     }
     return printable;
 }
+
+}  // namespace velbrask

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Velbrask developers
 // SPDX-License-Identifier: MIT
-#include "date_serial.h"
+#include "schedule/date_serial.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include <limits>
 #include <string>
 
-#include "civil_days.h"
+#include "tests/schedule/civil_days.h"
 
 namespace velbrask {
 namespace {

@@ -11,7 +11,7 @@ run() {  # expected-status stdout-pattern stderr-pattern arguments...
     local status=$1 out_pattern=$2 err_pattern=$3
     shift 3
     local out err rc
-    out=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM timeout 30 "$program" "$@" 2>"$scratch/err")
+    out=$(timeout 30 "$program" "$@" 2>"$scratch/err")
     rc=$?
     err=$(cat "$scratch/err")
     # shellcheck disable=SC2053 # the patterns are globs

@@ -10,14 +10,14 @@
 set -euo pipefail
 action="$1" session="$2" flavour="${3:-curated}"
 
-# shellcheck source=../tests/virtual_display.sh
-source "$(dirname "${BASH_SOURCE[0]}")/../tests/virtual_display.sh"
+# shellcheck source=desktop.sh
+source "$(dirname "${BASH_SOURCE[0]}")/desktop.sh"
 
 stop() {
     if [[ -d "$session/prefix" ]]; then
         WINEPREFIX="$session/prefix" wineserver -k 2>/dev/null || true
     fi
-    stop_virtual_display "$session"
+    stop_started "$session"
 }
 
 curate() {

@@ -9,7 +9,7 @@
 #include <cstdio>
 #include <string>
 
-#include "expected_report.h"
+#include "tests/win32/expected_report.h"
 
 namespace {
 

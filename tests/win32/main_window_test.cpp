@@ -18,9 +18,9 @@
 #include <string>
 #include <string_view>
 
-#include "Main.h"
-#include "expected_report.h"
-#include "program_face.h"
+#include "tests/win32/expected_report.h"
+#include "ui/win32/Main.h"
+#include "ui/win32/program_face.h"
 
 namespace {
 

@@ -1,19 +1,16 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 The Velbrask developers
 # SPDX-License-Identifier: MIT
-# check_zip.sh BUILD_DIR WINE_SESSION WINDOW_PROBE EXPECTED_REPORT: builds the
-# Windows zip, checks what it holds, unpacks it and runs both programs from
-# there under Wine: the report's bytes, and the window's text.
+# check_zip.sh PACKAGE_DIR WINE_SESSION WINDOW_PROBE EXPECTED_REPORT: the zip
+# that the windows-zip workflow made: what it holds; unpacked, both programs
+# run from there under Wine, the report's bytes and the window's text.
 set -euo pipefail
-# shellcheck source=../file_list.sh
-source "$(dirname "${BASH_SOURCE[0]}")/../file_list.sh"
-build="$1" session="$2" probe="$3" expected="$4"
-run="$(dirname "${BASH_SOURCE[0]}")/../../cmake/wine-run.sh"
-cd "$build"
-rm -rf package
-cpack -G ZIP --config CPackConfig.cmake >/dev/null
-zip=$(echo package/velbrask-*-win64.zip)
-[[ -f "$zip" ]] || { echo "no zip was built" >&2; exit 1; }
+# shellcheck source=file_list.sh
+source "$(dirname "${BASH_SOURCE[0]}")/file_list.sh"
+packages="$1" session="$2" probe="$3" expected="$4"
+run="$(dirname "${BASH_SOURCE[0]}")/../support/wine-run.sh"
+zip=$(echo "$packages"/velbrask-*-win64.zip)
+[[ -f "$zip" ]] || { echo "no zip in $packages" >&2; exit 1; }
 folder=$(basename "$zip" .zip)
 
 files=$(unzip -Z1 "$zip" | grep -v '/$' | sort)
@@ -45,4 +42,4 @@ done
 "$run" "$session" velbrask-report.exe >report.txt
 cmp "$expected" report.txt
 "$run" "$session" "$probe" velbrask.exe "$expected"
-echo "$zip: $(wc -c <"$OLDPWD/$zip") bytes"
+echo "$zip: $(wc -c <"$zip") bytes"

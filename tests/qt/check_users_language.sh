@@ -1,0 +1,57 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Velbrask developers
+# SPDX-License-Identifier: MIT
+# check_users_language.sh PROGRAM LOCALE_DIR: the program speaks Qt's own
+# words, the box's context menu, in the user's language: opened with the
+# keyboard under openbox and read through the accessibility bus, as a screen
+# reader reads it, in a private session bus.
+set -euo pipefail
+if [[ -z "${DBUS_SESSION_BUS_ADDRESS:-}" ]]; then
+    exec dbus-run-session -- "$0" "$@"
+fi
+program="$1" locales="$2"
+here="$(dirname "${BASH_SOURCE[0]}")"
+scratch=$(mktemp -d)
+# shellcheck source=../support/desktop.sh
+source "$here/../support/desktop.sh"
+cleanup() {
+    stop_started "$scratch"
+    rm -rf "$scratch"
+}
+trap cleanup EXIT
+export QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 XDG_RUNTIME_DIR="$scratch/runtime"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+start_virtual_display "$scratch" 1024x768
+start_openbox "$scratch"
+# The accessibility bus, there before the program as a desktop session has it.
+start_in_background "$scratch" accessibility-bus /usr/libexec/at-spi-bus-launcher --launch-immediately
+for _ in $(seq 100); do
+    dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+        org.freedesktop.DBus.NameHasOwner string:org.a11y.Bus | grep -q 'boolean true' && break
+    sleep 0.1
+done
+
+# locale | the menu's items, as read
+cases=(
+    "C.UTF-8|Copy Select All"
+    "ru_RU.UTF-8|Копировать Выделить всё"
+    "tr_TR.UTF-8|Kopyala Tümünü Seç"
+)
+failed=0
+for case in "${cases[@]}"; do
+    IFS='|' read -r locale expected <<<"$case"
+    start_in_background "$scratch" program env LC_ALL="$locale" LOCPATH="$locales" "$program"
+    window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Velbrask$' | head -1)
+    xdotool windowactivate --sync "$window"
+    # Tab to the box, then the menu key.
+    read_items=$(timeout 20 /usr/bin/python3 "$here/read_context_menu.py" velbrask Tab Menu | paste -sd ' ') || true
+    if [[ "$read_items" == "$expected" ]]; then
+        echo "ok   $locale: $read_items"
+    else
+        echo "FAIL $locale: the menu reads '$read_items', not '$expected'" >&2
+        failed=1
+    fi
+    kill "$(cat "$scratch/program.pid")"
+    timeout 10 tail --pid="$(cat "$scratch/program.pid")" -f /dev/null
+done
+exit $failed
