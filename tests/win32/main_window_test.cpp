@@ -361,6 +361,45 @@ TEST_F(MainWindowTest, BoxCannotBeTypedIntoAndTheButtonStaysUsable) {
     EXPECT_EQ(textOf(form->memYear), expectedReport());
 }
 
+// A read-only edit is painted in the button face colour unless its window
+// says otherwise; the box is drawn as a place to read, in the window colour.
+TEST_F(MainWindowTest, BoxIsPaintedInTheWindowColour) {
+    SendMessageW(form->btnCalc, BM_CLICK, 0, 0);
+    pump();
+    RECT client{};
+    GetClientRect(form->memYear, &client);
+    HDC screen = GetDC(nullptr);
+    HDC canvas = CreateCompatibleDC(screen);
+    HBITMAP bitmap = CreateCompatibleBitmap(screen, client.right, client.bottom);
+    const HGDIOBJ old = SelectObject(canvas, bitmap);
+    ASSERT_TRUE(PrintWindow(form->memYear, canvas, PW_CLIENTONLY));
+    // The last row is empty: the report ends with a line break.
+    const COLORREF corner = GetPixel(canvas, client.right - 3, client.bottom - 3);
+    SelectObject(canvas, old);
+    DeleteObject(bitmap);
+    DeleteDC(canvas);
+    ReleaseDC(nullptr, screen);
+    ASSERT_NE(GetSysColor(COLOR_WINDOW), GetSysColor(COLOR_BTNFACE));
+    EXPECT_EQ(corner, GetSysColor(COLOR_WINDOW)) << std::hex << corner;
+}
+
+// Switching to another window and back keeps the focus where the user left
+// it, so that Enter does not press Calc when the box had the focus.
+TEST_F(MainWindowTest, FocusComesBackWhereItWasAfterAnotherWindowWasActive) {
+    SetFocus(form->memYear);
+    pump();
+    HWND other = CreateWindowExW(0, L"STATIC", L"another program", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0,
+                                 200, 100, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+    ASSERT_NE(other, nullptr);
+    SetForegroundWindow(other);
+    pump();
+    ASSERT_NE(GetActiveWindow(), form->handle());
+    SetForegroundWindow(form->handle());
+    pump();
+    EXPECT_EQ(GetFocus(), form->memYear);
+    DestroyWindow(other);
+}
+
 // The densities of Windows' usual scaling settings, 100 % to 300 %.
 class DensityTest : public MainWindowTest, public testing::WithParamInterface<int> {};
 

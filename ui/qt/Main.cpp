@@ -69,7 +69,6 @@ TTFrmMain::TTFrmMain(QWidget* parent) : QWidget(parent, mainWindowFlags) {
     // The whole window, frame included, centred on the whole primary screen,
     // task bar included; the form's stored place is not used.
     QScreen* primary = QGuiApplication::primaryScreen();
-    setScreen(primary);
     const QMargins frame = expectedFrameMargins(this);
     setGeometry(
         QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size().grownBy(frame), primary->geometry())
