@@ -9,16 +9,10 @@
 # manager, the window is centred as it is.
 set -euo pipefail
 program="$1" entry="$2"
-scratch=$(mktemp -d)
 # shellcheck source=../support/desktop.sh
 source "$(dirname "${BASH_SOURCE[0]}")/../support/desktop.sh"
-cleanup() {
-    stop_started "$scratch"
-    rm -rf "$scratch"
-}
-trap cleanup EXIT
-export QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$scratch/runtime"
-mkdir -m 700 "$XDG_RUNTIME_DIR"
+begin_desktop_test
+export QT_QPA_PLATFORM=xcb
 width=1024 height=768
 failed=0
 fail() {

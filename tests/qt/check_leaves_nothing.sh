@@ -6,16 +6,12 @@
 # leaves no process and no file in HOME behind.
 set -euo pipefail
 program="$1"
-scratch=$(mktemp -d)
-home="$scratch/home"
-mkdir "$home"
 # shellcheck source=../support/desktop.sh
 source "$(dirname "${BASH_SOURCE[0]}")/../support/desktop.sh"
-cleanup() {
-    stop_started "$scratch"
-    rm -rf "$scratch"
-}
-trap cleanup EXIT
+begin_desktop_test
+unset XDG_RUNTIME_DIR
+home="$scratch/home"
+mkdir "$home"
 start_virtual_display "$scratch" 1024x768
 start_openbox "$scratch"
 

@@ -11,16 +11,10 @@ if [[ -z "${DBUS_SESSION_BUS_ADDRESS:-}" ]]; then
 fi
 program="$1" locales="$2"
 here="$(dirname "${BASH_SOURCE[0]}")"
-scratch=$(mktemp -d)
 # shellcheck source=../support/desktop.sh
 source "$here/../support/desktop.sh"
-cleanup() {
-    stop_started "$scratch"
-    rm -rf "$scratch"
-}
-trap cleanup EXIT
-export QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 XDG_RUNTIME_DIR="$scratch/runtime"
-mkdir -m 700 "$XDG_RUNTIME_DIR"
+begin_desktop_test
+export QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 start_virtual_display "$scratch" 1024x768
 start_openbox "$scratch"
 # The accessibility bus, there before the program as a desktop session has it.

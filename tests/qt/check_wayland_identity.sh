@@ -7,16 +7,9 @@
 # it to its launcher. Read from the Wayland protocol the program speaks.
 set -euo pipefail
 program="$1" entry="$2"
-scratch=$(mktemp -d)
 # shellcheck source=../support/desktop.sh
 source "$(dirname "${BASH_SOURCE[0]}")/../support/desktop.sh"
-cleanup() {
-    stop_started "$scratch"
-    rm -rf "$scratch"
-}
-trap cleanup EXIT
-export XDG_RUNTIME_DIR="$scratch/runtime"
-mkdir -m 700 "$XDG_RUNTIME_DIR"
+begin_desktop_test
 start_in_background "$scratch" weston weston --backend=headless-backend.so --socket=velbrask-test --idle-time=0
 for _ in $(seq 100); do
     [[ -S "$XDG_RUNTIME_DIR/velbrask-test" ]] && break

@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # SPDX-FileCopyrightText: 2026 The Velbrask developers
 # SPDX-License-Identifier: MIT
 # Sourced by the tests that run programs on a desktop of their own. Each
@@ -22,6 +23,15 @@ clear_desktop_environment() {
         fi
     done
     export LC_ALL=C.UTF-8
+}
+
+# begin_desktop_test: a scratch folder in $scratch, removed on exit with
+# every process started there, and a runtime directory of its own.
+begin_desktop_test() {
+    scratch=$(mktemp -d)
+    trap 'stop_started "$scratch"; rm -rf "$scratch"' EXIT
+    export XDG_RUNTIME_DIR="$scratch/runtime"
+    mkdir -m 700 "$XDG_RUNTIME_DIR"
 }
 
 # start_in_background DIR NAME COMMAND...: starts COMMAND with its output

@@ -5,7 +5,7 @@
 # that wine-session.sh started in DIR, so that Wine's start-up is paid once
 # per test run.
 set -euo pipefail
-session="$1"
+session=$(realpath -m "$1")  # Wine wants its prefix absolute
 shift
 [[ -s "$session/display" ]] || { echo "no Wine session in $session: run wine-session.sh start" >&2; exit 1; }
 # shellcheck source=wine-env.sh

@@ -8,7 +8,7 @@
 #   stock:   Wine as a user gets it: the system's fonts, Wine's defaults, no
 #            registry changes, and a real window manager (openbox).
 set -euo pipefail
-action="$1" session="$2" flavour="${3:-curated}"
+action="$1" session=$(realpath -m "$2") flavour="${3:-curated}"
 
 # shellcheck source=desktop.sh
 source "$(dirname "${BASH_SOURCE[0]}")/desktop.sh"
