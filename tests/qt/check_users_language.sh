@@ -6,9 +6,10 @@
 # keyboard under openbox and read through the accessibility bus, as a screen
 # reader reads it, in a private session bus.
 set -euo pipefail
-if [[ -z "${DBUS_SESSION_BUS_ADDRESS:-}" ]]; then
-    exec dbus-run-session -- "$0" "$@"
+if [[ "${1:-}" != --on-private-bus ]]; then
+    exec dbus-run-session -- "$0" --on-private-bus "$@"
 fi
+shift
 program="$1" locales="$2"
 here="$(dirname "${BASH_SOURCE[0]}")"
 # shellcheck source=../support/desktop.sh
