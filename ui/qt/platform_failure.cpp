@@ -36,16 +36,22 @@ bool isWayland(const QString& platform) {
     return platform.startsWith(QLatin1String("wayland"));
 }
 
+// What was said while the attempt was made that begins with these words.
+QString said(const Attempt& attempt, QLatin1String beginning) {
+    const auto words =
+        std::find_if(attempt.words.begin(), attempt.words.end(),
+                     [beginning](const QString& words) { return words.startsWith(beginning); });
+    return words != attempt.words.end() ? *words : QString();
+}
+
 QString reasonFor(const Attempt& attempt) {
     if (!attempt.found) {
         return isWayland(attempt.platform)
                    ? QStringLiteral("Qt's Wayland platform plugin is not installed")
                    : QStringLiteral("there is no Qt platform plugin \"%1\"").arg(attempt.platform);
     }
-    const bool noCompositor = std::any_of(
-        attempt.words.begin(), attempt.words.end(),
-        [](const QString& words) { return words.startsWith(QLatin1String("Failed to create wl_display")); });
-    if (isWayland(attempt.platform) && noCompositor) {
+    if (isWayland(attempt.platform) &&
+        !said(attempt, QLatin1String("Failed to create wl_display")).isEmpty()) {
         const QString display = qEnvironmentVariable("WAYLAND_DISPLAY", QStringLiteral("wayland-0"));
         QString reason = QStringLiteral("could not connect to the Wayland display %1").arg(display);
         if (!display.startsWith(QLatin1Char('/')) && qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
@@ -53,13 +59,14 @@ QString reasonFor(const Attempt& attempt) {
         }
         return reason;
     }
-    if (attempt.platform == QLatin1String("xcb") && qEnvironmentVariableIsEmpty("DISPLAY") &&
-        !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
-        return QStringLiteral("DISPLAY is not set");
-    }
-    // The X11 plugin names the display it could not reach.
-    if (!attempt.words.isEmpty()) {
-        return attempt.words.first();
+    if (attempt.platform == QLatin1String("xcb")) {
+        if (qEnvironmentVariableIsEmpty("DISPLAY") && !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
+            return QStringLiteral("DISPLAY is not set");
+        }
+        // The X11 plugin names the display it could not reach.
+        if (QString words = said(attempt, QLatin1String("could not connect to display")); !words.isEmpty()) {
+            return words;
+        }
     }
     return QStringLiteral("the Qt platform plugin \"%1\" could not start").arg(attempt.platform);
 }
