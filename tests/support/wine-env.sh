@@ -7,6 +7,9 @@
 # shellcheck source=desktop.sh
 source "$(dirname "${BASH_SOURCE[0]}")/desktop.sh"
 clear_desktop_environment
+# Wine's services look for a session bus; with none named, D-Bus would start
+# one of its own on the display, which no test needs.
+export DBUS_SESSION_BUS_ADDRESS=disabled:
 export WINEPREFIX="$session/prefix"
 export WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml=,winemenubuilder.exe=d"
