@@ -204,6 +204,8 @@ private slots:
         QCOMPARE(memYear->toPlainText(), expectedReport());
         QCOMPARE(memYear->toPlainText().size(), 1189);
         verifyReportFits();
+        // Where a screen reader starts reading.
+        QCOMPARE(QAccessible::queryAccessibleInterface(memYear)->textInterface()->cursorPosition(), 0);
     }
 
     void pressCancelledByDraggingOffTheButtonDoesNothing() {
@@ -254,8 +256,10 @@ private slots:
             labelledByCaption = labelledByCaption || other == label;  // the other is the box's label
         }
         QVERIFY(labelledByCaption);
-        QCOMPARE(QAccessible::queryAccessibleInterface(btnCalc)->text(QAccessible::Name),
-                 QStringLiteral("Calc"));
+        QAccessibleInterface* button = QAccessible::queryAccessibleInterface(btnCalc);
+        QCOMPARE(button->text(QAccessible::Name), QStringLiteral("Calc"));
+        QCOMPARE(button->text(QAccessible::Description),
+                 QStringLiteral("Показывает даты, когда на пиратской базе можно купить суб-модем"));
     }
 
     void boxRejectsTypingAndTheButtonStaysUsable() {

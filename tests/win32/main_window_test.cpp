@@ -179,7 +179,8 @@ protected:
     }
 
     // What the user sees: the whole caption, and the report from its first
-    // row at the top of the box to its last row inside it.
+    // row at the top of the box to its last row inside it, with the caret
+    // before its first date.
     void verifyEverythingFits() const {
         const HWND window = form->handle();
         RECT client{};
@@ -202,6 +203,12 @@ protected:
             return static_cast<int>(static_cast<short>(HIWORD(position)));
         };
         EXPECT_EQ(SendMessageW(form->memYear, EM_GETFIRSTVISIBLELINE, 0, 0), 0);
+        DWORD selectionStart = 1;
+        DWORD selectionEnd = 1;
+        SendMessageW(form->memYear, EM_GETSEL, reinterpret_cast<WPARAM>(&selectionStart),
+                     reinterpret_cast<LPARAM>(&selectionEnd));
+        EXPECT_EQ(selectionStart, 0U) << "a screen reader starts reading at the caret";
+        EXPECT_EQ(selectionEnd, 0U);
         EXPECT_GE(rowTop(0), shown.top) << "the first row is scrolled out of sight";
         const std::size_t last = report.find_last_not_of(L"\r\n");
         EXPECT_LE(rowTop(last) + lineHeight(form->memYear), shown.bottom)

@@ -82,4 +82,7 @@ void TTFrmMain::btnCalcClick() {
     end.movePosition(QTextCursor::End);
     end.insertText(
         QString::fromStdString(velbrask::report_text(velbrask::build_availability_report(), "\n")));
+    // A screen reader starts reading where the caret is: at the first date,
+    // which is also the first row the box shows.
+    memYear->moveCursor(QTextCursor::Start);
 }
