@@ -74,5 +74,7 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 # for games, installed in /usr/games.
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# Qt's own words (the box's context menu) in the user's language.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-translations-l10n)
+# Qt's own words (the box's context menu) in the user's language, and the
+# window native on a Wayland desktop, sharp at any scale, rather than drawn
+# through Xwayland (or not at all where that is missing).
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n, qt6-wayland")

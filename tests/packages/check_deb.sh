@@ -18,7 +18,10 @@ depends=$(dpkg-deb -f "$deb" Depends)
 for needed in libqt6widgets6 libc6; do
     [[ "$depends" == *"$needed"* ]] || { echo "Depends lacks $needed: $depends" >&2; exit 1; }
 done
-[[ "$(dpkg-deb -f "$deb" Recommends)" == *qt6-translations-l10n* ]] || { echo "Recommends lacks Qt's translations" >&2; exit 1; }
+recommends=$(dpkg-deb -f "$deb" Recommends)
+for wanted in qt6-translations-l10n qt6-wayland; do
+    [[ "$recommends" == *"$wanted"* ]] || { echo "Recommends lacks $wanted: $recommends" >&2; exit 1; }
+done
 # The window carries its own face.
 [[ "$depends" != *fonts-* ]] || { echo "Depends names a font package: $depends" >&2; exit 1; }
 

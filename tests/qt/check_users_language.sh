@@ -6,25 +6,16 @@
 # keyboard under openbox and read through the accessibility bus, as a screen
 # reader reads it, in a private session bus.
 set -euo pipefail
-if [[ "${1:-}" != --on-private-bus ]]; then
-    exec dbus-run-session -- "$0" --on-private-bus "$@"
-fi
-shift
-program="$1" locales="$2"
 here="$(dirname "${BASH_SOURCE[0]}")"
 # shellcheck source=../support/desktop.sh
 source "$here/../support/desktop.sh"
+run_on_private_bus "$@"
+program="$1" locales="$2"
 begin_desktop_test
 export QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 start_virtual_display "$scratch" 1024x768
 start_openbox "$scratch"
-# The accessibility bus, there before the program as a desktop session has it.
-start_in_background "$scratch" accessibility-bus /usr/libexec/at-spi-bus-launcher --launch-immediately
-for _ in $(seq 100); do
-    dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
-        org.freedesktop.DBus.NameHasOwner string:org.a11y.Bus | grep -q 'boolean true' && break
-    sleep 0.1
-done
+start_accessibility_bus "$scratch"
 
 # locale | the menu's items, as read
 cases=(
@@ -39,7 +30,7 @@ for case in "${cases[@]}"; do
     window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Velbrask$' | head -1)
     xdotool windowactivate --sync "$window"
     # Tab to the box, then the menu key.
-    read_items=$(timeout 20 /usr/bin/python3 "$here/read_context_menu.py" velbrask Tab Menu | paste -sd ' ') || true
+    read_items=$(timeout 20 /usr/bin/python3 "$here/screen_reader.py" menu velbrask Tab Menu | paste -sd ' ') || true
     if [[ "$read_items" == "$expected" ]]; then
         echo "ok   $locale: $read_items"
     else

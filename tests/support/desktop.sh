@@ -25,6 +25,14 @@ clear_desktop_environment() {
     export LC_ALL=C.UTF-8
 }
 
+# run_on_private_bus "$@": the calling script, run again from the start on a
+# session bus of its own, which ends with it. Call before anything else.
+run_on_private_bus() {
+    if [[ "${VELBRASK_ON_PRIVATE_BUS:-}" != yes ]]; then
+        VELBRASK_ON_PRIVATE_BUS=yes exec dbus-run-session -- "$0" "$@"
+    fi
+}
+
 # begin_desktop_test: a scratch folder in $scratch, removed on exit with
 # every process started there, and a runtime directory of its own.
 begin_desktop_test() {
@@ -82,6 +90,20 @@ alive() {
     stat=$(cat "/proc/$1/stat" 2>/dev/null) || return 1
     stat=${stat##*) }
     [[ "${stat:0:1}" != Z ]]
+}
+
+# start_accessibility_bus DIR: the accessibility bus, there before any
+# program, as a desktop session has it; on the session bus, which
+# run_on_private_bus gives a test a bus of its own.
+start_accessibility_bus() {
+    start_in_background "$1" accessibility-bus /usr/libexec/at-spi-bus-launcher --launch-immediately
+    for _ in $(seq 100); do
+        dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+            org.freedesktop.DBus.NameHasOwner string:org.a11y.Bus 2>/dev/null | grep -q 'boolean true' && return 0
+        sleep 0.1
+    done
+    echo "the accessibility bus did not start" >&2
+    return 1
 }
 
 # stop_started DIR: ends every process whose pid is in DIR/*.pid, and any
