@@ -13,10 +13,7 @@ source "$here/../support/desktop.sh"
 run_on_private_bus "$@"
 program="$1" expected="$2"
 begin_desktop_test
-export QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
-start_virtual_display "$scratch" 1024x768
-start_openbox "$scratch"
-start_accessibility_bus "$scratch"
+start_screen_reader_desktop
 start_in_background "$scratch" program "$program"
 reader() {
     timeout 20 /usr/bin/python3 "$here/screen_reader.py" "$@"

@@ -106,6 +106,16 @@ start_accessibility_bus() {
     return 1
 }
 
+# start_screen_reader_desktop: in $scratch, an X display with openbox and the
+# accessibility bus, and Qt's windows set to speak on that bus, as a screen
+# reader's user has them.
+start_screen_reader_desktop() {
+    export QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+    start_virtual_display "$scratch" 1024x768
+    start_openbox "$scratch"
+    start_accessibility_bus "$scratch"
+}
+
 # stop_started DIR: ends every process whose pid is in DIR/*.pid, and any
 # that does not end within a second by force.
 stop_started() {
