@@ -35,7 +35,7 @@ constexpr CivilDate civil_from_serial(DateSerial serial) {
     const auto day = static_cast<unsigned>(day_of_year - (153 * month_from_march + 2) / 5 + 1);
     const auto month =
         static_cast<unsigned>(month_from_march < 10 ? month_from_march + 3 : month_from_march - 9);
-    return {year_of_era + era * 400 + (month <= 2 ? 1 : 0), month, day};
+    return {.year = year_of_era + era * 400 + (month <= 2 ? 1 : 0), .month = month, .day = day};
 }
 
 CivilDate civil_date(DateSerial serial) {
@@ -43,8 +43,9 @@ CivilDate civil_date(DateSerial serial) {
         return civil_from_serial(serial);
     }
     const year_month_day date{serial_epoch + days{serial}};
-    return {static_cast<int>(date.year()), static_cast<unsigned>(date.month()),
-            static_cast<unsigned>(date.day())};
+    return {.year = static_cast<int>(date.year()),
+            .month = static_cast<unsigned>(date.month()),
+            .day = static_cast<unsigned>(date.day())};
 }
 
 void append_padded(std::string& out, long long value, int width) {

@@ -17,6 +17,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdint>
 
 #include "ui/qt/Main.h"
 
@@ -31,7 +32,7 @@ QString expectedReport() {
     return QString::fromUtf8(file.readAll());
 }
 
-enum class Press { MouseClick, Return, Enter, Space };
+enum class Press : std::uint8_t { MouseClick, Return, Enter, Space };
 
 // Resident memory of this process, in bytes (Linux).
 qint64 residentBytes() {
@@ -107,8 +108,8 @@ private slots:
     }
 
     void geometry() {
-        QFETCH(QString, name);
-        QFETCH(QRect, expected);
+        QFETCH(const QString, name);
+        QFETCH(const QRect, expected);
         QWidget* widget = name == window->objectName() ? window : window->findChild<QWidget*>(name);
         QVERIFY(widget);
         QCOMPARE(name == window->objectName() ? widget->rect() : widget->geometry(), expected);
@@ -199,7 +200,7 @@ private slots:
     }
 
     void pressFillsTheBoxWithTheReport() {
-        QFETCH(Press, how);
+        QFETCH(const Press, how);
         press(how);
         QCOMPARE(memYear->toPlainText(), expectedReport());
         QCOMPARE(memYear->toPlainText().size(), 1189);

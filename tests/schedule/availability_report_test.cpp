@@ -88,7 +88,7 @@ TEST_F(AvailabilityReportTest, EveryBuildGivesTheSameLines) {
 // Windows reports the trap through its crash handler, which a test cannot wait on.
 #if GTEST_HAS_DEATH_TEST && !defined(_WIN32)
 TEST(OverflowTrap, SignedOverflowInTheScheduleArithmeticStopsTheProgram) {
-    volatile DayNumber far_day = std::numeric_limits<DayNumber>::max();
+    const volatile DayNumber far_day = std::numeric_limits<DayNumber>::max();
     volatile DateSerial serial = 0;
     EXPECT_DEATH(serial = date_serial_of(far_day), "");
     (void)serial;

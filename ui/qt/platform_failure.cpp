@@ -38,9 +38,8 @@ bool isWayland(const QString& platform) {
 
 // What was said while the attempt was made that begins with these words.
 QString said(const Attempt& attempt, QLatin1String beginning) {
-    const auto words =
-        std::find_if(attempt.words.begin(), attempt.words.end(),
-                     [beginning](const QString& words) { return words.startsWith(beginning); });
+    const auto words = std::ranges::find_if(
+        attempt.words, [beginning](const QString& words) { return words.startsWith(beginning); });
     return words != attempt.words.end() ? *words : QString();
 }
 
@@ -107,8 +106,9 @@ void note(const QString& text) {
     static const QRegularExpression tried(
         QStringLiteral(R"re(Could not (find|load) the Qt platform plugin "([^"]*)")re"));
     if (const QRegularExpressionMatch match = tried.match(text); match.hasMatch()) {
-        attempts.append(
-            {match.captured(2), match.captured(1) == QLatin1String("load"), wordsSinceLastAttempt});
+        attempts.append({.platform = match.captured(2),
+                         .found = match.captured(1) == QLatin1String("load"),
+                         .words = wordsSinceLastAttempt});
         wordsSinceLastAttempt.clear();
     } else {
         wordsSinceLastAttempt << text.trimmed();
