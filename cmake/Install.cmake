@@ -5,6 +5,7 @@
 # folder on Windows, where the zip unpacks to the programs beside their
 # licence and read-me.
 include(GNUInstallDirs)
+include(${CMAKE_CURRENT_LIST_DIR}/WindowsText.cmake)
 if(WIN32)
   set(VELBRASK_INSTALL_BINDIR .)
   set(VELBRASK_INSTALL_DOCDIR .)
@@ -28,16 +29,14 @@ function(velbrask_install_program target)
   endif()
 endfunction()
 
-# velbrask_install_text(FILE NAME): a text for the reader, on Windows with
-# the line ends and the byte order mark that every Notepad reads as UTF-8.
+# velbrask_install_text(FILE NAME): a text for the reader, on Windows as
+# every Notepad reads it.
 function(velbrask_install_text file name)
   if(WIN32)
     file(READ ${file} text)
-    string(REPLACE "\r\n" "\n" text "${text}")
-    string(REPLACE "\n" "\r\n" text "${text}")
-    string(ASCII 239 187 191 bom)
+    velbrask_windows_text(text)
     set(converted ${CMAKE_CURRENT_BINARY_DIR}/windows-text/${name})
-    file(WRITE ${converted}.new "${bom}${text}")
+    file(WRITE ${converted}.new "${text}")
     configure_file(${converted}.new ${converted} COPYONLY)
     set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${file})
     set(file ${converted})

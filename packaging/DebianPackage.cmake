@@ -38,13 +38,12 @@ debian_field_body(${PROJECT_SOURCE_DIR}/ui/font/OFL.txt "SIL OPEN FONT LICENSE" 
 configure_file(debian/copyright.in copyright @ONLY)
 install(FILES ${CMAKE_CURRENT_BINARY_DIR}/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
-velbrask_third_party_notices(${CMAKE_CURRENT_BINARY_DIR}/THIRD-PARTY-NOTICES.txt
-  "velbrask links to Qt 6 (its Core, Gui, Widgets and DBus libraries), under the GNU
-LGPL version 3 (or the GNU GPL version 2 or 3), as packaged by Debian. Its
+velbrask_third_party_notices(DESTINATION ${CMAKE_INSTALL_DOCDIR}
+  INTRODUCTION "velbrask links to Qt 6 (the libraries named below), under the GNU LGPL
+version 3 (or the GNU GPL version 2 or 3), as packaged by Debian. Its
 copyright and licences as Debian records them follow; the licence texts are in
 /usr/share/common-licenses."
-  PACKAGES libqt6core6 libqt6gui6 libqt6widgets6 libqt6dbus6)
-install(FILES ${CMAKE_CURRENT_BINARY_DIR}/THIRD-PARTY-NOTICES.txt DESTINATION ${CMAKE_INSTALL_DOCDIR})
+  PROGRAMS velbrask LIBRARIES "^libQt6")
 
 # Compressed as Debian's tools do: the most, and without a name or time.
 find_program(GZIP gzip REQUIRED)

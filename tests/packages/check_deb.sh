@@ -1,18 +1,27 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 The Velbrask developers
 # SPDX-License-Identifier: MIT
-# check_deb.sh PACKAGE_DIR EXPECTED_REPORT: the .deb that the deb workflow
-# made: lintian has nothing to say of it; its dependencies and files; the
-# installed velbrask-report, run from a scratch root it is unpacked into.
+# check_deb.sh PACKAGE_DIR EXPECTED_REPORT APPSTREAMCLI: the .deb that the deb
+# workflow made: lintian has nothing to say of it; its dependencies and files;
+# the notices of the Qt this system has; the installed velbrask-report, run
+# from a scratch root it is unpacked into.
 set -euo pipefail
 # shellcheck source=file_list.sh
 source "$(dirname "${BASH_SOURCE[0]}")/file_list.sh"
-packages="$1" expected="$2"
+# shellcheck source=notices.sh
+source "$(dirname "${BASH_SOURCE[0]}")/notices.sh"
+packages="$1" expected="$2" appstreamcli="$3"
 deb=$(echo "$packages"/velbrask_*.deb)
 [[ -f "$deb" ]] || { echo "no .deb in $packages" >&2; exit 1; }
 
-# Debian's rules, warnings included.
-lintian --fail-on error,warning --tag-display-limit 0 "$deb"
+# Debian's rules, warnings included. Debian 13's lintian fails the metadata
+# for the homepage the project does not have; the metadata is validated
+# below, with that one finding allowed.
+suppressed=()
+if lintian-explain-tags appstream-metadata-validation-failed >/dev/null 2>&1; then
+    suppressed=(--suppress-tags appstream-metadata-validation-failed)
+fi
+lintian --fail-on error,warning --tag-display-limit 0 "${suppressed[@]}" "$deb"
 
 depends=$(dpkg-deb -f "$deb" Depends)
 for needed in libqt6widgets6 libc6; do
@@ -54,6 +63,14 @@ trap 'rm -rf "$root" "$root".*' EXIT
 dpkg -x "$deb" "$root"
 cmp "$expected" <(LC_ALL=C "$root/usr/bin/velbrask-report")
 desktop-file-validate "$root/usr/share/applications/org.velbrask.Velbrask.desktop"
+"$(dirname "${BASH_SOURCE[0]}")/check_metainfo.sh" "$appstreamcli" validate-tree "$root"
+
+# The notices name the package of each Qt library velbrask loads here.
+qt=$(ldd "$root/usr/bin/velbrask" | sed -n 's|.* => \(/[^ ]*/libQt6[^ ]*\) .*|\1|p')
+[[ -n "$qt" ]] || { echo "velbrask loads no Qt library" >&2; exit 1; }
+# shellcheck disable=SC2046
+require_notices "$root/usr/share/doc/velbrask/THIRD-PARTY-NOTICES.txt" \
+    $(for library in $qt; do dpkg -S "$(realpath "$library")" | cut -d: -f1; done)
 
 # One version everywhere: the package, the programs, the changelog and the
 # release the metadata describes.

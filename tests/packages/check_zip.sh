@@ -7,6 +7,8 @@
 set -euo pipefail
 # shellcheck source=file_list.sh
 source "$(dirname "${BASH_SOURCE[0]}")/file_list.sh"
+# shellcheck source=notices.sh
+source "$(dirname "${BASH_SOURCE[0]}")/notices.sh"
 packages="$1" session="$2" probe="$3" expected="$4"
 run="$(dirname "${BASH_SOURCE[0]}")/../support/wine-run.sh"
 zip=$(echo "$packages"/velbrask-*-win64.zip)
@@ -38,6 +40,8 @@ for text in *.txt; do
     [[ "$(head -c3 "$text" | od -An -tx1)" == " ef bb bf" ]] || { echo "$text has no byte order mark" >&2; exit 1; }
     ! grep -q $'[^\r]$' "$text" || { echo "$text has a line without a Windows line end" >&2; exit 1; }
 done
+# The runtime the cross compiler linked in, as this system packages it.
+require_notices THIRD-PARTY-NOTICES.txt mingw-w64-x86-64-dev gcc-mingw-w64-x86-64-posix g++-mingw-w64-x86-64-posix
 
 "$run" "$session" velbrask-report.exe >report.txt
 cmp "$expected" report.txt
