@@ -28,8 +28,9 @@ caption="Даты когда суб-модем можно купить на пи
 reader frame velbrask >"$scratch/frame"
 cat "$scratch/frame"
 [[ "$(head -1 "$scratch/frame")" == "frame: Velbrask" ]] || fail "the window is not a frame named Velbrask"
-button=$(grep '^push button: ' "$scratch/frame")
-[[ "$button" == "push button: Calc | Показывает даты, когда на пиратской базе можно купить суб-модем | "* ]] ||
+# AT-SPI names the role "push button", and "button" in Debian 13.
+button=$(grep -E '^(push )?button: ' "$scratch/frame")
+[[ "${button#push }" == "button: Calc | Показывает даты, когда на пиратской базе можно купить суб-модем | "* ]] ||
     fail "Calc does not say what it does: $button"
 box=$(grep '^text: ' "$scratch/frame")
 [[ "$box" == "text: $caption | "*"| labelled by: $caption | "* ]] || fail "the box is not named and labelled by the caption: $box"
