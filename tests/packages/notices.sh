@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # SPDX-FileCopyrightText: 2026 The Velbrask developers
 # SPDX-License-Identifier: MIT
 # Sourced by the package checks.
@@ -11,7 +12,7 @@ require_notices() {
     named=$(tr -d '\r' <"$notices" | sed -n 's|^==== \(.*\): /usr/share/doc/[^/]*/copyright$|\1|p' | sed 's/, /\n/g')
     for package in "$@"; do
         if ! grep -qxF -- "$package $(dpkg-query -W -f='${Version}' "$package")" <<<"$named"; then
-            echo "the notices do not name $package as installed here; they name:" $named >&2
+            echo "the notices do not name $package as installed here; they name: ${named//$'\n'/, }" >&2
             return 1
         fi
     done
