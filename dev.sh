@@ -5,6 +5,8 @@
 # that are missing (with sudo when not root), then does its work:
 #   ./dev.sh run           build and open the window
 #   ./dev.sh test          build and run every test
+#   ./dev.sh native        build and run every test but the Windows programs'
+#   ./dev.sh trixie        the same as native, in a Debian 13 root of its own
 #   ./dev.sh windows       cross-build velbrask.exe and velbrask-report.exe, and their zip
 #   ./dev.sh package       build the .deb package
 #   ./dev.sh reproducible  build the packages twice and compare their bytes
@@ -46,6 +48,58 @@ install_missing() {
     "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y "${missing[@]}"
 }
 
+native_workflows() {
+    cmake --workflow --preset ci
+    cmake --workflow --preset asan
+}
+
+# debootstrap's Debian 13 root, kept under build/ between runs: its
+# packages are downloaded once, and it is made again only if a run stopped
+# before it was whole.
+trixie_root=build/debian-13
+debian_mirror="${VELBRASK_DEBIAN_MIRROR:-http://deb.debian.org/debian}"
+
+make_trixie_root() {
+    [[ -e "$trixie_root/.made" ]] && return 0
+    rm -rf "$trixie_root"
+    debootstrap --variant=minbase trixie "$trixie_root" "$debian_mirror"
+    # As a Debian 13 system has it: with its updates and security fixes.
+    rm -f "$trixie_root/etc/apt/sources.list"
+    cat >"$trixie_root/etc/apt/sources.list.d/debian.sources" <<SOURCES
+Types: deb
+URIs: $debian_mirror
+Suites: trixie trixie-updates
+Components: main
+Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
+
+Types: deb
+URIs: ${VELBRASK_DEBIAN_SECURITY_MIRROR:-http://deb.debian.org/debian-security}
+Suites: trixie-security
+Components: main
+Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
+SOURCES
+    touch "$trixie_root/.made"
+}
+
+# The working tree (not build/) copied into the root and tested there as
+# root, in a mount and process namespace of its own: its mounts go, and
+# every process it started is killed, however the run ends.
+test_in_trixie_root() {
+    rm -rf "$trixie_root/velbrask"
+    mkdir "$trixie_root/velbrask"
+    tar --exclude=./build -cf - . | tar -C "$trixie_root/velbrask" --no-same-owner -xf -
+    cp /etc/resolv.conf "$trixie_root/etc/resolv.conf"
+    # shellcheck disable=SC2016  # expanded by the inner shell
+    unshare --mount --pid --fork --kill-child bash -euc '
+        root="$1"
+        mount -t proc proc "$root/proc"
+        mount -t sysfs sysfs "$root/sys"
+        mount --rbind /dev "$root/dev"
+        mount -t tmpfs tmpfs "$root/tmp"
+        exec chroot "$root" /usr/bin/env -i PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
+            HOME=/root TERM="${TERM:-dumb}" CI="${CI:-}" bash -c "cd /velbrask && ./dev.sh native"' bash "$trixie_root"
+}
+
 case "${1:-}" in
 run)
     install_missing "${build_packages[@]}"
@@ -55,9 +109,23 @@ run)
     ;;
 test)
     install_missing "${build_packages[@]}" "${test_packages[@]}" "${windows_packages[@]}" "${windows_test_packages[@]}"
-    cmake --workflow --preset ci
-    cmake --workflow --preset asan
+    native_workflows
     cmake --workflow --preset windows
+    ;;
+native)
+    install_missing "${build_packages[@]}" "${test_packages[@]}"
+    native_workflows
+    ;;
+trixie)
+    install_missing debootstrap
+    if ((EUID != 0)); then
+        # debootstrap, the namespaces and chroot are root's.
+        exec sudo "$PWD/dev.sh" trixie
+    fi
+    time {
+        make_trixie_root
+        test_in_trixie_root
+    }
     ;;
 windows)
     install_missing "${windows_packages[@]}"
@@ -84,7 +152,7 @@ bench)
     build/bench/bench/window_bench
     ;;
 *)
-    sed -n '4,11s/^# \{0,1\}//p' "$0" >&2
+    sed -n '4,13s/^# \{0,1\}//p' "$0" >&2
     exit 2
     ;;
 esac
