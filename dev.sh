@@ -56,12 +56,13 @@ native_workflows() {
 # debootstrap's Debian 13 root, kept under build/ between runs: its
 # packages are downloaded once, and it is made again only if a run stopped
 # before it was whole.
-trixie_root=build/debian-13
+trixie_root="$PWD/build/debian-13"
 debian_mirror="${VELBRASK_DEBIAN_MIRROR:-http://deb.debian.org/debian}"
 
 make_trixie_root() {
     [[ -e "$trixie_root/.made" ]] && return 0
     rm -rf "$trixie_root"
+    mkdir -p "$trixie_root"
     debootstrap --variant=minbase trixie "$trixie_root" "$debian_mirror"
     # As a Debian 13 system has it: with its updates and security fixes.
     rm -f "$trixie_root/etc/apt/sources.list"
