@@ -2,9 +2,9 @@
 # SPDX-License-Identifier: MIT
 
 # Run by CPack once it has staged a package (see ThirdPartyNotices.cmake),
-# or by hand with the notices_* and CPACK_* settings given. The packages are found from the files themselves, so
-# the notices name what the building system has, whatever its release calls
-# them.
+# or by hand with the notices_* and CPACK_* settings given. The packages are
+# found from the files themselves, so the notices name what the building
+# system has, whatever its release calls them.
 cmake_minimum_required(VERSION 3.25)
 
 find_program(DPKG dpkg)
