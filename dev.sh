@@ -23,8 +23,9 @@ build_packages=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools libxcb1-de
 # program must report as plainly as X11's, and weston to run the window on
 # natively; a private session bus with the
 # accessibility bus and Python's client of it, to hear the window as a screen
-# reader does; git, with which the format check lists the sources.
-test_packages=(libgtest-dev clang-tidy clang-format dpkg-dev file lintian desktop-file-utils appstream appstream-compose locales tzdata
+# reader does; git, with which the format check lists the sources;
+# devscripts for hardening-check.
+test_packages=(libgtest-dev clang-tidy clang-format dpkg-dev devscripts file lintian desktop-file-utils appstream appstream-compose locales tzdata
     fonts-dejavu-core qt6-translations-l10n xvfb openbox xdotool x11-utils dbus-x11 qt6-wayland weston dbus-daemon at-spi2-core
     python3 python3-pyatspi git)
 windows_packages=(cmake ninja-build g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64)
@@ -141,9 +142,9 @@ package)
 reproducible)
     install_missing "${build_packages[@]}" "${test_packages[@]}" "${windows_packages[@]}" "${windows_test_packages[@]}"
     cmake --preset ci >/dev/null
-    ctest --preset ci -R '^package\.deb\.reproducible$'
+    ctest --preset ci -R '^packages\.deb\.reproducible$'
     cmake --preset windows >/dev/null
-    ctest --preset windows -R '^package\.windows-zip\.reproducible$'
+    ctest --preset windows -R '^packages\.windows-zip\.reproducible$'
     ;;
 bench)
     install_missing "${build_packages[@]}" "${bench_packages[@]}"

@@ -12,8 +12,7 @@ endif()
 # Debian's hardening for the native programs, with what newer Debian and
 # Ubuntu builds add by default: fortified libc calls, stack protector, stack
 # clash protection, control-flow protection, position-independent executables
-# and full RELRO. The flags are also recorded in the binaries so that a test
-# can check them.
+# and full RELRO.
 include(CheckPIESupported)
 check_pie_supported()
 set(CMAKE_POSITION_INDEPENDENT_CODE ON)
@@ -22,6 +21,5 @@ add_compile_options(
   $<$<NOT:$<CONFIG:Debug>>:-D_FORTIFY_SOURCE=2>
   -fstack-protector-strong
   -fstack-clash-protection
-  -fcf-protection
-  -frecord-gcc-switches)
+  -fcf-protection)
 add_link_options(-Wl,-z,relro -Wl,-z,now)

@@ -15,16 +15,15 @@ else()
 endif()
 
 # velbrask_install_program(TARGET): a stripped install (as CPack makes) also
-# drops what Debian's own stripping drops: the compiler's .comment and the
-# recorded command line, which holds the build's paths.
+# drops what Debian's own stripping drops: the compiler's .comment.
 function(velbrask_install_program target)
   install(TARGETS ${target} RUNTIME DESTINATION ${VELBRASK_INSTALL_BINDIR})
   if(NOT WIN32)
     set(installed "\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${VELBRASK_INSTALL_BINDIR}/$<TARGET_FILE_NAME:${target}>")
     install(CODE "
       if(CMAKE_INSTALL_DO_STRIP)
-        execute_process(COMMAND \"${CMAKE_OBJCOPY}\" --remove-section=.comment
-          --remove-section=.GCC.command.line \"${installed}\" COMMAND_ERROR_IS_FATAL ANY)
+        execute_process(COMMAND \"${CMAKE_OBJCOPY}\" --remove-section=.comment \"${installed}\"
+          COMMAND_ERROR_IS_FATAL ANY)
       endif()")
   endif()
 endfunction()

@@ -6,37 +6,11 @@
 # is made.
 find_program(CLANG_TIDY NAMES clang-tidy clang-tidy-14 REQUIRED)
 
-function(regex_escape text variable)
-  string(REGEX REPLACE "[][.*+?^$()|\\]" "\\\\\\0" text "${text}")
-  set(${variable} "${text}" PARENT_SCOPE)
-endfunction()
-
-# The headers of the source tree, but not those that uic and moc write into a
-# build tree inside it (the presets build in build/): a first folder of any
-# name but the build tree's, in the regular expressions clang-tidy takes,
-# which have no negation.
-regex_escape("${PROJECT_SOURCE_DIR}" source_tree)
-set(folder "[^/]+")
-file(RELATIVE_PATH build_tree ${PROJECT_SOURCE_DIR} ${PROJECT_BINARY_DIR})
-if(NOT build_tree MATCHES "^\\.\\./")
-  string(REGEX REPLACE "/.*" "" build_folder "${build_tree}")
-  # Each alternative: the build folder's first letters, then another letter
-  # or the end of the name; or its whole name, then more.
-  string(LENGTH "${build_folder}" length)
-  math(EXPR last "${length} - 1")
-  set(other_names)
-  foreach(at RANGE 0 ${last})
-    string(SUBSTRING "${build_folder}" 0 ${at} same)
-    string(SUBSTRING "${build_folder}" ${at} 1 next)
-    regex_escape("${same}" same)
-    regex_escape("${next}" next)
-    list(APPEND other_names "${same}([^${next}/][^/]*)?")
-  endforeach()
-  regex_escape("${build_folder}" whole)
-  list(APPEND other_names "${whole}[^/]+")
-  list(JOIN other_names "|" folder)
-endif()
-set(CMAKE_CXX_CLANG_TIDY ${CLANG_TIDY} --quiet "--header-filter=^${source_tree}/(${folder})/")
+# The headers of the source folders, not those that uic and moc write into a
+# build tree inside the source tree (the presets build in build/).
+string(REGEX REPLACE "[][.*+?^$()|\\]" "\\\\\\0" source_tree "${PROJECT_SOURCE_DIR}")
+set(header_filter "^${source_tree}/(schedule|command_line|cli|ui|bench|tests)/")
+set(CMAKE_CXX_CLANG_TIDY ${CLANG_TIDY} --quiet "--header-filter=${header_filter}")
 
 if(WIN32)
   # clang reads the cross compiler's commands; it needs the target and the

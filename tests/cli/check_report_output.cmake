@@ -49,13 +49,21 @@ string(ASCII 27 escape)
 check_wrong_argument(--frobnicate --frobnicate)
 check_wrong_argument(extra --help extra)
 check_wrong_argument("\\x1B[2J" "${escape}[2J")
+# Typed as text, it must not read as the escape above.
+check_wrong_argument("\\x5Cx1B[2J" "\\x1B[2J")
 
-# Standard output that takes nothing: a failure with its reason, not a report.
+# Standard output that takes nothing: a failure with its reason, not an
+# answer. Rows: arguments (none, or one) and what could not be written.
 if(EXISTS /dev/full)
-  execute_process(
-    COMMAND ${CMAKE_COMMAND} -E env ${ENVIRONMENT} ${EMULATOR} "${REPORT}"
-    OUTPUT_FILE /dev/full ERROR_VARIABLE err RESULT_VARIABLE rc)
-  if(NOT rc EQUAL 1 OR NOT err MATCHES "cannot write the report to standard output: [^\n]+")
-    message(FATAL_ERROR "a full standard output gave exit ${rc}, stderr '${err}'")
-  endif()
+  foreach(row "|the report" "--help|the usage" "--version|the version")
+    string(REPLACE "|" ";" row "${row}")
+    list(GET row 0 arguments)
+    list(GET row 1 what)
+    execute_process(
+      COMMAND ${CMAKE_COMMAND} -E env ${ENVIRONMENT} ${EMULATOR} "${REPORT}" ${arguments}
+      OUTPUT_FILE /dev/full ERROR_VARIABLE err RESULT_VARIABLE rc)
+    if(NOT rc EQUAL 1 OR NOT err MATCHES "velbrask-report: cannot write ${what} to standard output: [^\n]+")
+      message(FATAL_ERROR "'${arguments}' on a full standard output gave exit ${rc}, stderr '${err}'")
+    endif()
+  endforeach()
 endif()

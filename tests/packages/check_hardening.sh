@@ -1,42 +1,28 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 The Velbrask developers
 # SPDX-License-Identifier: MIT
-# check_hardening.sh COMPILE_COMMANDS BINARY...: each binary is a
-# position-independent executable with full RELRO, the stack protector in its
-# code, stack clash and control-flow protection, and every object of the
-# build was compiled with _FORTIFY_SOURCE=2, which leaves no mark in a binary
-# whose calls are all of unknown size.
+# check_hardening.sh COMPILE_COMMANDS BINARY...: every object of the build was
+# compiled with the hardening flags, as the build's compile commands record
+# them; each binary is what Debian's hardening-check asks of a package's
+# (PIE, stack protector, fortified calls, full RELRO) and its code starts on
+# indirect-branch markers.
 set -euo pipefail
-status=0
-fail() {
-    echo "$1: $2" >&2
-    status=1
-}
-
+# shellcheck source=../support/checks.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../support/checks.sh"
 commands="$1"
 shift
-unfortified=$(grep '"command"' "$commands" | grep -vc -- '-D_FORTIFY_SOURCE=2' || true)
-((unfortified == 0)) || fail "$commands" "$unfortified objects compiled without -D_FORTIFY_SOURCE=2"
+
+for flag in -D_FORTIFY_SOURCE=2 -fstack-protector-strong -fstack-clash-protection -fcf-protection; do
+    without=$(grep '"command"' "$commands" | grep -vc -- " $flag " || true)
+    ((without == 0)) || fail "$without objects were compiled without $flag"
+done
 
 for binary in "$@"; do
-    header=$(readelf -h "$binary")
-    segments=$(readelf -l "$binary")
-    dynamic=$(readelf -d "$binary")
-    symbols=$(readelf --dyn-syms -W "$binary")
-    switches=$(readelf -p .GCC.command.line "$binary" 2>/dev/null || true)
-    [[ "$header" =~ Type:\ +DYN ]] || fail "$binary" "not position-independent"
-    [[ "$dynamic" =~ FLAGS_1.*PIE ]] || fail "$binary" "not marked PIE"
-    [[ "$segments" == *GNU_RELRO* ]] || fail "$binary" "no RELRO segment"
-    [[ "$dynamic" =~ BIND_NOW|FLAGS_1.*NOW ]] || fail "$binary" "RELRO is partial: no BIND_NOW"
-    [[ "$switches" == *-fstack-protector-strong* ]] || fail "$binary" "not built with -fstack-protector-strong"
-    [[ "$symbols" == *__stack_chk_fail* ]] || fail "$binary" "no stack protector in the code"
-    for flag in -fstack-clash-protection -fcf-protection; do
-        [[ "$switches" == *"$flag"* ]] || fail "$binary" "not built with $flag"
-    done
-    # The linker would mark the binary only if the C library's start files
-    # had the markers too, which Debian 12's lack (some of their code has
-    # them, so the program's own main is the one to look at).
+    # The linker marks a binary for control-flow protection only where the C
+    # library's start files are marked too, which Debian 12's are not; the
+    # program's own main is the one to look at.
+    hardening-check --nocfprotection "$binary" || fail "$binary lacks what hardening-check asks for"
     main_starts=$(objdump -d --no-show-raw-insn --disassemble=main "$binary" | awk 'found && !first {first = $2} /<main>:/ {found = 1} END {print first}')
-    [[ "$main_starts" == endbr64 ]] || fail "$binary" "main has no indirect branch marker"
+    [[ "$main_starts" == endbr64 ]] || fail "$binary: main has no indirect branch marker"
 done
-exit "$status"
+exit $failed

@@ -6,14 +6,11 @@
 # project still configures; making the notices stops with a message that
 # says what is missing, for each way the database can fail them.
 set -euo pipefail
+# shellcheck source=../support/checks.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../support/checks.sh"
 source="$1" cmake="$2"
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
-failed=0
-fail() {
-    echo "FAIL $*" >&2
-    failed=1
-}
 
 # Everything a build finds on PATH but dpkg.
 mkdir "$scratch/no-dpkg" "$scratch/fake"
@@ -47,6 +44,7 @@ cases=(
 )
 for case in "${cases[@]}"; do
     IFS='|' read -r name path linked message <<<"$case"
+    rm -rf "$scratch/staged"
     status=0
     env PATH="$path" "$cmake" -Dnotices_linked="$linked" -Dnotices_output=notices.txt \
         -DCPACK_TEMPORARY_DIRECTORY="$scratch/staged" -DCPACK_PACKAGING_INSTALL_PREFIX=/ \

@@ -1,19 +1,23 @@
 # SPDX-FileCopyrightText: 2026 The Velbrask developers
 # SPDX-License-Identifier: MIT
 """What a screen reader finds of an application, through the accessibility
-bus (AT-SPI), as /usr/bin/python3 screen_reader.py COMMAND APPLICATION ...:
+bus (AT-SPI), as /usr/bin/python3 screen_reader.py COMMAND PID ...; the
+application is the one that process PID runs, not one of the same name that
+is still ending:
 
-  menu APPLICATION KEY...   presses KEY... with xdotool and prints, one a
-                            line, the items of the first popup menu the
-                            application then shows, each without its shortcut
-  frame APPLICATION         prints the application's window: role and name,
-                            then each control: role, name, description, the
-                            name of what labels it and its states
-  press APPLICATION BUTTON  does the named button's action, as a screen
-                            reader's command to press it does
-  text APPLICATION          waits for the first text box to hold text, then
-                            prints the caret's offset on one line and the
-                            text after it
+  menu PID KEY...   presses KEY... with xdotool and prints, one a line, the
+                    items of the first popup menu the application then
+                    shows, each without its shortcut
+  frame PID         prints the application's window: role and name, then
+                    each control: role, name, description, the name of what
+                    labels it and its states
+  focus PID         waits for a control of the window to have the keyboard
+                    focus, which it has only once its window is active, and
+                    prints its name
+  press PID BUTTON  does the named button's action, as a screen reader's
+                    command to press it does
+  text PID          waits for the first text box to hold text, then prints
+                    the caret's offset on one line and the text after it
 
 Each waits ten seconds at most for what it needs, and exits 1 without it."""
 import subprocess
@@ -26,13 +30,16 @@ gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi, GLib  # noqa: E402
 
 
-def application(name):
+def application(pid):
     """The application once it is on the bus."""
     desktop = Atspi.get_desktop(0)
     for index in range(desktop.get_child_count()):
         child = desktop.get_child_at_index(index)
-        if child is not None and child.get_name() == name:
-            return child
+        try:
+            if child is not None and child.get_process_id() == pid:
+                return child
+        except GLib.Error:  # one that left the bus as it was asked
+            continue
     return None
 
 
@@ -45,8 +52,8 @@ def wait_for(find, what):
     sys.exit(f"no {what} within ten seconds")
 
 
-def frame_of(name):
-    app = wait_for(lambda: application(name), f"application {name} on the accessibility bus")
+def frame_of(pid):
+    app = wait_for(lambda: application(pid), f"application of process {pid} on the accessibility bus")
     return wait_for(lambda: app.get_child_count() > 0 and app.get_child_at_index(0), "window")
 
 
@@ -66,7 +73,7 @@ def states(accessible):
     return sorted(Atspi.StateType(state).value_nick for state in state_set.get_states())
 
 
-def menu(name, keys):
+def menu(pid, keys):
     items = []
     attempts = 0
 
@@ -74,7 +81,7 @@ def menu(name, keys):
         popup = event.source
         if event.detail1 != 1 or popup.get_role() != Atspi.Role.POPUP_MENU:
             return
-        if popup.get_application().get_name() != name:
+        if popup.get_application().get_process_id() != pid:
             return
         for index in range(popup.get_child_count()):
             item = popup.get_child_at_index(index).get_name()
@@ -86,7 +93,7 @@ def menu(name, keys):
         """Once the application is on the bus: its first events reach no one
         before. A menu the bus has not told of is closed and opened again."""
         nonlocal attempts
-        if application(name) is None:
+        if application(pid) is None:
             return True
         if attempts == 3:
             Atspi.event_quit()
@@ -107,8 +114,8 @@ def menu(name, keys):
     return 0 if items else 1
 
 
-def frame(name):
-    window = frame_of(name)
+def frame(pid):
+    window = frame_of(pid)
     print(f"{window.get_role_name()}: {window.get_name()}")
     for control in controls(window):
         print(f"{control.get_role_name()}: {control.get_name()} | {control.get_description()}"
@@ -116,16 +123,25 @@ def frame(name):
     return 0
 
 
-def press(name, button):
-    window = frame_of(name)
+def focus(pid):
+    window = frame_of(pid)
+    focused = wait_for(lambda: next((control for control in controls(window)
+                                     if control.get_state_set().contains(Atspi.StateType.FOCUSED)), None),
+                       "control with the keyboard focus")
+    print(focused.get_name())
+    return 0
+
+
+def press(pid, button):
+    window = frame_of(pid)
     for control in controls(window):
         if control.get_role() == Atspi.Role.PUSH_BUTTON and control.get_name() == button:
             return 0 if Atspi.Action.do_action(control, 0) else 1
     sys.exit(f"no button {button}")
 
 
-def text(name):
-    window = frame_of(name)
+def text(pid):
+    window = frame_of(pid)
     box = next((control for control in controls(window) if control.get_role() == Atspi.Role.TEXT), None)
     if box is None:
         sys.exit("no text box")
@@ -135,7 +151,7 @@ def text(name):
 
 
 if __name__ == "__main__":
-    command, name, arguments = sys.argv[1], sys.argv[2], sys.argv[3:]
-    commands = {"menu": lambda: menu(name, arguments), "frame": lambda: frame(name),
-                "press": lambda: press(name, arguments[0]), "text": lambda: text(name)}
+    command, pid, arguments = sys.argv[1], int(sys.argv[2]), sys.argv[3:]
+    commands = {"menu": lambda: menu(pid, arguments), "frame": lambda: frame(pid), "focus": lambda: focus(pid),
+                "press": lambda: press(pid, arguments[0]), "text": lambda: text(pid)}
     sys.exit(commands[command]())

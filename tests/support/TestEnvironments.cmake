@@ -5,7 +5,7 @@
 # on both sides of the date line. The locales are compiled into the build
 # tree, so no system locale needs to be installed.
 set(VELBRASK_LOCALE_DIR ${PROJECT_BINARY_DIR}/locales)
-velbrask_add_test(NAME locales.generate TIMEOUT 120
+velbrask_add_test(NAME support.locales TIMEOUT 120
   COMMAND ${CMAKE_CURRENT_LIST_DIR}/generate_locales.sh ${VELBRASK_LOCALE_DIR} ru_RU tr_TR
   PROPERTIES FIXTURES_SETUP locales)
 

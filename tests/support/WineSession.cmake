@@ -12,9 +12,9 @@ set(CMAKE_CROSSCOMPILING_EMULATOR ${VELBRASK_WINE_RUN} ${VELBRASK_WINE_SESSION})
 
 function(add_wine_session fixture session flavour)
   set(script ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/wine-session.sh)
-  velbrask_add_test(NAME ${fixture}_session.start TIMEOUT 180 COMMAND ${script} start ${session} ${flavour}
+  velbrask_add_test(NAME support.${fixture}_session.start TIMEOUT 180 COMMAND ${script} start ${session} ${flavour}
     PROPERTIES FIXTURES_SETUP ${fixture})
-  velbrask_add_test(NAME ${fixture}_session.stop TIMEOUT 60 COMMAND ${script} stop ${session}
+  velbrask_add_test(NAME support.${fixture}_session.stop TIMEOUT 60 COMMAND ${script} stop ${session}
     PROPERTIES FIXTURES_CLEANUP ${fixture})
 endfunction()
 add_wine_session(wine ${VELBRASK_WINE_SESSION} curated)

@@ -1,9 +1,9 @@
 # shellcheck shell=bash
 # SPDX-FileCopyrightText: 2026 The Velbrask developers
 # SPDX-License-Identifier: MIT
-# Sourced by the tests that run programs on a desktop of their own. Each
-# process they start has its pid in DIR/NAME.pid; stop_started ends them all,
-# and every script calls it on exit, whatever the way out.
+# Sourced by the tests that run programs on a desktop of their own. Each process they start has its pid in DIR/NAME.pid;
+# stop_started ends them all, and every script calls it on exit, whatever
+# the way out.
 
 # What a desktop session exports that decides where a window opens, how it is
 # drawn and what it says: displays and session, Qt's platform, scaling,
@@ -23,14 +23,6 @@ clear_desktop_environment() {
         fi
     done
     export LC_ALL=C.UTF-8
-}
-
-# run_on_private_bus "$@": the calling script, run again from the start on a
-# session bus of its own, which ends with it. Call before anything else.
-run_on_private_bus() {
-    if [[ "${VELBRASK_ON_PRIVATE_BUS:-}" != yes ]]; then
-        VELBRASK_ON_PRIVATE_BUS=yes exec dbus-run-session -- "$0" "$@"
-    fi
 }
 
 # begin_desktop_test: a scratch folder in $scratch, removed on exit with
@@ -54,19 +46,17 @@ start_in_background() {
 # start_virtual_display DIR WIDTHxHEIGHT: starts Xvfb on a free display
 # number, exports DISPLAY and leaves the number in DIR/display.
 start_virtual_display() {
-    local dir="$1" size="$2"
-    exec 3> "$dir/display.fd"
-    Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp >/dev/null 2>&1 &
+    local dir="$1" size="$2" number=
+    rm -f "$dir/display.fifo"
+    mkfifo "$dir/display.fifo"
+    Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp 3>"$dir/display.fifo" >/dev/null 2>&1 &
     echo $! > "$dir/xvfb.pid"
-    for _ in $(seq 100); do
-        [[ -s "$dir/display.fd" ]] && break
-        sleep 0.1
-    done
-    exec 3>&-
-    tr -d '\n' < "$dir/display.fd" > "$dir/display"
-    rm -f "$dir/display.fd"
-    [[ -s "$dir/display" ]] || { echo "Xvfb did not start" >&2; return 1; }
-    export DISPLAY=":$(cat "$dir/display")"
+    # Xvfb names its display once it takes connections, or closes the pipe.
+    read -r -t 20 number <"$dir/display.fifo" || true
+    rm -f "$dir/display.fifo"
+    [[ -n "$number" ]] || { echo "Xvfb did not start" >&2; return 1; }
+    echo "$number" > "$dir/display"
+    export DISPLAY=":$number"
 }
 
 # start_openbox DIR [OPENBOX OPTIONS]: starts openbox on DISPLAY and returns
@@ -92,9 +82,20 @@ alive() {
     [[ "${stat:0:1}" != Z ]]
 }
 
-# start_accessibility_bus DIR: the accessibility bus, there before any
-# program, as a desktop session has it; on the session bus, which
-# run_on_private_bus gives a test a bus of its own.
+# start_session_bus DIR: a session bus of the test's own where a desktop
+# session has it, at $XDG_RUNTIME_DIR/bus, named in DBUS_SESSION_BUS_ADDRESS
+# for the test's tools; a program started without that variable finds it
+# there. dbus-daemon returns once the bus listens.
+start_session_bus() {
+    local pid
+    pid=$(dbus-daemon --session --fork --print-pid --address="unix:path=$XDG_RUNTIME_DIR/bus") ||
+        { echo "the session bus did not start" >&2; return 1; }
+    echo "$pid" > "$1/session-bus.pid"
+    export DBUS_SESSION_BUS_ADDRESS="unix:path=$XDG_RUNTIME_DIR/bus"
+}
+
+# start_accessibility_bus DIR: the accessibility bus on the session bus,
+# there before any program, as a desktop session has it.
 start_accessibility_bus() {
     start_in_background "$1" accessibility-bus /usr/libexec/at-spi-bus-launcher --launch-immediately
     for _ in $(seq 100); do
@@ -106,35 +107,48 @@ start_accessibility_bus() {
     return 1
 }
 
-# start_screen_reader_desktop: in $scratch, an X display with openbox and the
-# accessibility bus, and Qt's windows set to speak on that bus, as a screen
-# reader's user has them.
+# start_screen_reader_desktop: in $scratch, an X display with openbox, a
+# session bus with the accessibility bus, and Qt's windows set to speak on
+# it, as a screen reader's user has them.
 start_screen_reader_desktop() {
     export QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
     start_virtual_display "$scratch" 1024x768
     start_openbox "$scratch"
+    start_session_bus "$scratch"
     start_accessibility_bus "$scratch"
 }
 
-# stop_started DIR: ends every process whose pid is in DIR/*.pid, and any
-# that does not end within a second by force.
-stop_started() {
-    local dir="$1" file pids=()
-    for file in "$dir"/*.pid; do
-        [[ -f "$file" ]] || continue
-        pids+=("$(cat "$file")")
-        rm -f "$file"
-    done
-    rm -f "$dir/display"
-    ((${#pids[@]})) || return 0
-    kill "${pids[@]}" 2>/dev/null || true
-    local pid
-    for _ in $(seq 10); do
-        for pid in "${pids[@]}"; do
-            alive "$pid" && break
-        done
+# window_of PID: the id of the visible window named Velbrask that the
+# process PID made, once it shows; a window of an instance that has ended
+# may linger on the display for a moment, and is not it.
+window_of() {
+    timeout 20 xdotool search --sync --onlyvisible --pid "$1" --name '^Velbrask$' | head -1
+}
+
+# stop_process DIR NAME: ends the process whose pid is in DIR/NAME.pid and
+# returns once it has ended, by force if it does not within five seconds.
+stop_process() {
+    local file="$1/$2.pid" pid
+    [[ -f "$file" ]] || return 0
+    pid=$(cat "$file")
+    rm -f "$file"
+    kill "$pid" 2>/dev/null || true
+    for _ in $(seq 50); do
         alive "$pid" || return 0
         sleep 0.1
     done
-    kill -KILL "${pids[@]}" 2>/dev/null || true
+    kill -KILL "$pid" 2>/dev/null || true
+    while alive "$pid"; do
+        sleep 0.1
+    done
+}
+
+# stop_started DIR: ends every process whose pid is in DIR/*.pid, the last
+# started first.
+stop_started() {
+    local dir="$1" file
+    for file in $(ls -t "$dir"/*.pid 2>/dev/null); do
+        stop_process "$dir" "$(basename "$file" .pid)"
+    done
+    rm -f "$dir/display"
 }

@@ -391,20 +391,36 @@ TEST_F(MainWindowTest, BoxIsPaintedInTheWindowColour) {
 }
 
 // Switching to another window and back keeps the focus where the user left
-// it, so that Enter does not press Calc when the box had the focus.
+// it, so that Enter does not press Calc when the box had the focus; also
+// when, while the other window was active, the window moved to a density
+// where the box is made anew with a scroll bar.
 TEST_F(MainWindowTest, FocusComesBackWhereItWasAfterAnotherWindowWasActive) {
-    SetFocus(form->memYear);
-    pump();
-    HWND other = CreateWindowExW(0, L"STATIC", L"another program", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0,
-                                 200, 100, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
-    ASSERT_NE(other, nullptr);
-    SetForegroundWindow(other);
-    pump();
-    ASSERT_NE(GetActiveWindow(), form->handle());
-    SetForegroundWindow(form->handle());
-    pump();
-    EXPECT_EQ(GetFocus(), form->memYear);
-    DestroyWindow(other);
+    for (const int dpiWhileAway : {0, 128}) {
+        SCOPED_TRACE(dpiWhileAway ? "density changed while away" : "nothing changed while away");
+        open(96);
+        SendMessageW(form->btnCalc, BM_CLICK, 0, 0);
+        SetFocus(form->memYear);
+        pump();
+        HWND other = CreateWindowExW(0, L"STATIC", L"another program", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0,
+                                     200, 100, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+        ASSERT_NE(other, nullptr);
+        SetForegroundWindow(other);
+        pump();
+        ASSERT_NE(GetActiveWindow(), form->handle());
+        if (dpiWhileAway != 0) {
+            const HWND boxBefore = form->memYear;
+            RECT suggested{};
+            GetWindowRect(form->handle(), &suggested);
+            SendMessageW(form->handle(), WM_DPICHANGED, MAKEWPARAM(dpiWhileAway, dpiWhileAway),
+                         reinterpret_cast<LPARAM>(&suggested));
+            pump();
+            ASSERT_NE(form->memYear, boxBefore) << "the box was not made anew";
+        }
+        SetForegroundWindow(form->handle());
+        pump();
+        EXPECT_EQ(GetFocus(), form->memYear);
+        DestroyWindow(other);
+    }
 }
 
 // The densities of Windows' usual scaling settings, 100 % to 300 %.
@@ -552,6 +568,9 @@ TEST_F(MainWindowTest, ScreenReaderNamesTheBoxAfterItsLabel) {
         return name;
     };
     ASSERT_TRUE(SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED)));
+    // Windows takes an edit control's name from the static control just
+    // before it in z-order; Wine's accessibility looks further back.
+    EXPECT_EQ(GetWindow(form->memYear, GW_HWNDPREV), form->lblInfo);
     EXPECT_EQ(accessibleName(form->memYear), textOf(form->lblInfo));
     EXPECT_EQ(accessibleName(form->btnCalc), L"Calc");
     EXPECT_EQ(accessibleName(form->handle()), L"Velbrask");

@@ -3,7 +3,11 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QStringList>
+#include <cerrno>
 #include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <system_error>
 
 #include "command_line/printable_argument.h"
 #include "ui/qt/Main.h"
@@ -36,6 +40,16 @@ QString spelled(const QString& name) {
     return QString(name.size() == 1 ? 1 : 2, QLatin1Char('-')) + name;
 }
 
+// The parser writes its answers with stdio and exits with success; an answer
+// that standard output did not take (a full disk, a closed pipe) must fail.
+void failIfAnswerLost() {
+    if (std::fflush(stdout) != 0 || std::ferror(stdout) != 0) {
+        const std::string reason = std::generic_category().message(errno);
+        (void)std::fprintf(stderr, "velbrask: cannot write to standard output: %s\n", reason.c_str());
+        std::_Exit(1);
+    }
+}
+
 int rejectArgument(const QString& argument) {
     (void)std::fprintf(stderr, "velbrask: unexpected argument '%s'\nTry 'velbrask --help'.\n",
                        velbrask::printable_argument(argument.toLocal8Bit().toStdString()).c_str());
@@ -55,6 +69,7 @@ int main(int argc, char* argv[]) {
         (void)parser.parse(argumentsOf(argc, argv));
         if (const QStringList asked = parser.optionNames(); !asked.isEmpty()) {
             const QCoreApplication application(argc, argv);
+            (void)std::atexit(failIfAnswerLost);
             parser.process(
                 {QCoreApplication::arguments().first(), spelled(asked.first())});  // answers and exits
         }

@@ -5,8 +5,8 @@
 #include <commctrl.h>
 
 #include <string>
-#include <string_view>
 
+#include "command_line/wide_text.h"
 #include "schedule/availability_report.h"
 #include "schedule/report_text.h"
 #include "ui/win32/form.h"
@@ -17,14 +17,6 @@ namespace {
 
 constexpr wchar_t windowClass[] = L"TTFrmMain";
 constexpr int iconId = 1;
-
-std::wstring widen(std::string_view utf8) {
-    const int size = static_cast<int>(utf8.size());
-    std::wstring wide(
-        static_cast<std::size_t>(MultiByteToWideChar(CP_UTF8, 0, utf8.data(), size, nullptr, 0)), L'\0');
-    MultiByteToWideChar(CP_UTF8, 0, utf8.data(), size, wide.data(), static_cast<int>(wide.size()));
-    return wide;
-}
 
 int systemDpi() {
     HDC screen = GetDC(nullptr);
@@ -100,7 +92,8 @@ void TTFrmMain::dispatch(MSG& message) const {
 void TTFrmMain::btnCalcClick(HWND /*sender*/) {
     SetWindowTextW(memYear, L"");
     // An edit control breaks its lines with CR LF.
-    const std::wstring report = widen(velbrask::report_text(velbrask::build_availability_report(), "\r\n"));
+    const std::wstring report =
+        velbrask::widen(velbrask::report_text(velbrask::build_availability_report(), "\r\n"));
     SendMessageW(memYear, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(report.c_str()));
     showWholeReport();
 }
