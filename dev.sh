@@ -23,11 +23,11 @@ build_packages=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools libxcb1-de
 # program must report as plainly as X11's, and weston to run the window on
 # natively; a private session bus with the
 # accessibility bus and Python's client of it, to hear the window as a screen
-# reader does; git, with which the format check lists the sources;
-# devscripts for hardening-check.
+# reader does; Pillow to look at the icons; git, with which the format
+# check lists the sources; devscripts for hardening-check.
 test_packages=(libgtest-dev clang-tidy clang-format dpkg-dev devscripts file lintian desktop-file-utils appstream appstream-compose locales tzdata
     fonts-dejavu-core qt6-translations-l10n xvfb openbox xdotool x11-utils dbus-x11 qt6-wayland weston dbus-daemon at-spi2-core
-    python3 python3-pyatspi git)
+    python3 python3-pyatspi python3-pil git)
 windows_packages=(cmake ninja-build g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64)
 # GoogleTest's sources for the cross build; Wine, the faces a user's Wine and
 # the curated one see, a virtual display and a window manager to run the tests.

@@ -10,8 +10,7 @@ install(FILES ${app_id}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/application
 configure_file(${app_id}.metainfo.xml.in ${app_id}.metainfo.xml @ONLY)
 install(FILES ${CMAKE_CURRENT_BINARY_DIR}/${app_id}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 set(icon_theme ${CMAKE_INSTALL_DATADIR}/icons/hicolor)
-install(FILES ${PROJECT_SOURCE_DIR}/ui/icon/velbrask.png DESTINATION ${icon_theme}/32x32/apps RENAME ${app_id}.png)
-foreach(size 16 24 48 64 128 256)
+foreach(size 16 24 32 48 64 128 256)
   install(FILES ${PROJECT_SOURCE_DIR}/ui/icon/velbrask-${size}.png
     DESTINATION ${icon_theme}/${size}x${size}/apps RENAME ${app_id}.png)
 endforeach()

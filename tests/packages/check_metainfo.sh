@@ -2,18 +2,24 @@
 # SPDX-FileCopyrightText: 2026 The Velbrask developers
 # SPDX-License-Identifier: MIT
 # check_metainfo.sh APPSTREAMCLI validate METAINFO | validate-tree ROOT: the
-# metadata, alone or as installed, passes this system's AppStream validator.
-# The one warning allowed is the missing homepage, which newer validators
-# give and the project does not have.
+# metadata, alone or as installed, passes this system's AppStream validator
+# with nothing to note, infos included: a validator that knows the
+# developer's name notes its absence as an info. Allowed are only the
+# homepage the project does not have, which newer validators ask for, and
+# the developer tag that older ones do not know yet.
 set -euo pipefail
 appstreamcli="$1" command="$2" target="$3"
-status=0
-findings=$("$appstreamcli" "$command" --no-net "$target" 2>&1) || status=$?
+findings=$("$appstreamcli" "$command" --no-net "$target" 2>&1) || true
 echo "$findings"
-((status == 0)) && exit 0
-# Lines such as "W: org.velbrask.Velbrask:~: url-homepage-missing".
-failing=$(sed -nE 's/^[EW]: [^:]*:[^:]*: ([A-Za-z0-9-]+).*/\1/p' <<<"$findings" | grep -vx url-homepage-missing || true)
-if [[ -n "$failing" || "$findings" != *"W: "*": url-homepage-missing"* ]]; then
-    echo "FAIL the validator exits $status for more than the missing homepage: ${failing:-(no finding it names)}" >&2
+# Lines such as "W: org.velbrask.Velbrask:~: url-homepage-missing" or
+# "I: org.velbrask.Velbrask:7: unknown-tag developer".
+noted=$(sed -nE 's/^[EWI]: [^:]*:[^:]*: ([A-Za-z0-9-]+( [a-z]+)?).*/\1/p' <<<"$findings")
+failing=$(grep -vxE 'url-homepage-missing|unknown-tag developer' <<<"$noted" || true)
+if [[ -n "$failing" ]]; then
+    echo "FAIL the validator notes more than the missing homepage: ${failing//$'\n'/, }" >&2
+    exit 1
+fi
+if [[ "$findings" != *"Validation was successful"* && -z "$noted" ]]; then
+    echo "FAIL the validator failed without a finding it names" >&2
     exit 1
 fi

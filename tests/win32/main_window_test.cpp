@@ -17,6 +17,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "tests/win32/expected_report.h"
 #include "ui/win32/Main.h"
@@ -296,6 +297,8 @@ TEST_F(MainWindowTest, ControlSettings) {
     }
 }
 
+// The icon carries a size for each of Windows' uses; its 32-pixel main
+// icon, the one the window class takes, is drawn in 16 colours.
 TEST_F(MainWindowTest, MainIconIsThirtyTwoPixelsInSixteenColours) {
     HRSRC resource = FindResourceW(nullptr, MAKEINTRESOURCEW(1), MAKEINTRESOURCEW(14));  // RT_GROUP_ICON
     ASSERT_NE(resource, nullptr);
@@ -308,12 +311,28 @@ TEST_F(MainWindowTest, MainIconIsThirtyTwoPixelsInSixteenColours) {
     };
 #pragma pack(pop)
     const auto* directory = static_cast<const BYTE*>(LockResource(LoadResource(nullptr, resource)));
-    const auto* entry = reinterpret_cast<const IconDirectoryEntry*>(directory + 6);
-    EXPECT_EQ(entry->width, 32);
-    EXPECT_EQ(entry->height, 32);
-    EXPECT_EQ(entry->colours, 16);
-    EXPECT_EQ(entry->bitCount, 4);
-    EXPECT_NE(GetClassLongPtrW(form->handle(), GCLP_HICON), 0);
+    const WORD count = *reinterpret_cast<const WORD*>(directory + 4);
+    const auto* entries = reinterpret_cast<const IconDirectoryEntry*>(directory + 6);
+    std::vector<int> sizes;
+    for (WORD i = 0; i < count; ++i) {
+        const IconDirectoryEntry& entry = entries[i];
+        sizes.push_back(entry.width == 0 ? 256 : entry.width);
+        if (entry.width == 32) {
+            EXPECT_EQ(entry.height, 32);
+            EXPECT_EQ(entry.colours, 16);
+            EXPECT_EQ(entry.bitCount, 4);
+        }
+    }
+    EXPECT_EQ(sizes, (std::vector<int>{16, 20, 24, 32, 40, 48, 64, 256}));
+
+    const auto icon = reinterpret_cast<HICON>(GetClassLongPtrW(form->handle(), GCLP_HICON));
+    ICONINFO info{};
+    ASSERT_TRUE(GetIconInfo(icon, &info));
+    BITMAP colour{};
+    GetObjectW(info.hbmColor, sizeof colour, &colour);
+    EXPECT_EQ(colour.bmWidth, 32);
+    DeleteObject(info.hbmColor);
+    DeleteObject(info.hbmMask);
 }
 
 TEST_F(MainWindowTest, FocusStartsOnTheButtonAndTabSkipsTheLabel) {
