@@ -52,10 +52,40 @@ check_wrong_argument("\\x1B[2J" "${escape}[2J")
 # Typed as text, it must not read as the escape above.
 check_wrong_argument("\\x5Cx1B[2J" "\\x1B[2J")
 
+# --next DATE: when the sub-modem is next on sale. A date it cannot read, or
+# a wrong use of the option, is a usage error on standard error alone.
+# Rows: exit status | standard output | what standard error says | the
+# arguments, separated by ^.
+set(next_rows
+  "0|Ближайшая продажа суб-модема — 12.06.3305, через 88 дней.\n||--next^16.03.3305"
+  "0|Ближайшая продажа суб-модема — 12.06.3305, через 88 дней.\n||--next=16.03.3305"
+  "0|Суб-модем продаётся в этот же день, 18.06.3305.\n||--next^ 18.6.3305 "
+  "0|Начиная с 17.02.3310, через 39 дней, суб-модем продаётся каждый день.\n||--next^09.01.3310"
+  "2||cannot read the date '31.04.3305': April has 30 days\nUsage: |--next^31.04.3305"
+  "2||cannot read the date '29.02.3300': February 3300 has 28 days\nUsage: |--next^29.02.3300"
+  "2||cannot read the date '16.13.3305': there is no month 13|--next^16.13.3305"
+  "2||cannot read the date '\\x1Bc': it is not a date in the form dd.mm.yyyy|--next^${escape}c"
+  "2||cannot read the date '': it is not a date|--next="
+  "2||option '--next' needs a date\nUsage: |--next"
+  "2||option '--next' is given twice\nUsage: |--next^1.1.3305^--next=2.2.3305")
+foreach(row IN LISTS next_rows)
+  string(REGEX MATCH "^([^|]*)[|]([^|]*)[|](.*)[|]([^|]*)$" matched "${row}")
+  set(status "${CMAKE_MATCH_1}")
+  set(expected_out "${CMAKE_MATCH_2}")
+  set(expected_err "${CMAKE_MATCH_3}")
+  string(REPLACE "^" ";" arguments "${CMAKE_MATCH_4}")
+  run_report(${arguments})
+  string(FIND "${err}" "${expected_err}" found)
+  if(NOT rc EQUAL status OR NOT out STREQUAL expected_out OR found EQUAL -1 OR err MATCHES "${escape}"
+     OR (status EQUAL 0 AND NOT err STREQUAL ""))
+    message(SEND_ERROR "'${arguments}' gave exit ${rc}, stdout '${out}', stderr '${err}'")
+  endif()
+endforeach()
+
 # Standard output that takes nothing: a failure with its reason, not an
 # answer. Rows: arguments (none, or one) and what could not be written.
 if(EXISTS /dev/full)
-  foreach(row "|the report" "--help|the usage" "--version|the version")
+  foreach(row "|the report" "--help|the usage" "--version|the version" "--next=16.03.3305|the answer")
     string(REPLACE "|" ";" row "${row}")
     list(GET row 0 arguments)
     list(GET row 1 what)
