@@ -11,6 +11,7 @@
 #   ./dev.sh package       build the .deb package
 #   ./dev.sh reproducible  build the packages twice and compare their bytes
 #   ./dev.sh bench         build and run the benchmarks
+#   ./dev.sh fuzz [ARG...] fuzz the date reader until stopped (libFuzzer's ARGs)
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")"
 
@@ -35,6 +36,8 @@ windows_packages=(cmake ninja-build g++-mingw-w64-x86-64-posix binutils-mingw-w6
 windows_test_packages=(googletest wine wine64 fonts-wine fonts-liberation fonts-liberation2 xvfb openbox unzip)
 package_packages=(dpkg-dev file)
 bench_packages=(libbenchmark-dev)
+# clang with libFuzzer and the sanitizers' runtime, for the fuzz targets.
+fuzz_packages=(clang)
 
 install_missing() {
     local missing=() package
@@ -49,9 +52,17 @@ install_missing() {
     "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y "${missing[@]}"
 }
 
+# libFuzzer and the sanitizers' runtime come with the clang release that
+# clang names, in a package named after that release.
+install_fuzz_packages() {
+    install_missing "${fuzz_packages[@]}"
+    install_missing "libclang-rt-$(clang --version | sed -n 's/.*clang version \([0-9]*\).*/\1/p')-dev"
+}
+
 native_workflows() {
     cmake --workflow --preset ci
     cmake --workflow --preset asan
+    cmake --workflow --preset fuzz
 }
 
 # debootstrap's Debian 13 root, kept under build/ between runs: its
@@ -111,11 +122,13 @@ run)
     ;;
 test)
     install_missing "${build_packages[@]}" "${test_packages[@]}" "${windows_packages[@]}" "${windows_test_packages[@]}"
+    install_fuzz_packages
     native_workflows
     cmake --workflow --preset windows
     ;;
 native)
     install_missing "${build_packages[@]}" "${test_packages[@]}"
+    install_fuzz_packages
     native_workflows
     ;;
 trixie)
@@ -153,8 +166,16 @@ bench)
     build/bench/bench/schedule_bench
     build/bench/bench/window_bench
     ;;
+fuzz)
+    install_missing cmake ninja-build
+    install_fuzz_packages
+    cmake --preset fuzz
+    cmake --build --preset fuzz
+    exec build/fuzz/tests/schedule/read_date_text_fuzzer -artifact_prefix=build/fuzz/ \
+        build/fuzz/tests/schedule/date_corpus tests/schedule/date_seeds "${@:2}"
+    ;;
 *)
-    sed -n '4,13s/^# \{0,1\}//p' "$0" >&2
+    sed -n '4,14s/^# \{0,1\}//p' "$0" >&2
     exit 2
     ;;
 esac
