@@ -1,9 +1,9 @@
 # shellcheck shell=bash
 # SPDX-FileCopyrightText: 2026 The Velbrask developers
 # SPDX-License-Identifier: MIT
-# Sourced by the tests that run programs on a desktop of their own. Each process they start has its pid in DIR/NAME.pid;
-# stop_started ends them all, and every script calls it on exit, whatever
-# the way out.
+# Sourced by the tests that run programs on a desktop of their own. Each
+# process they start has its pid in DIR/NAME.pid; stop_started ends them all,
+# and every script calls it on exit, whatever the way out.
 
 # What a desktop session exports that decides where a window opens, how it is
 # drawn and what it says: displays and session, Qt's platform, scaling,
@@ -147,8 +147,8 @@ stop_process() {
 # started first.
 stop_started() {
     local dir="$1" file
-    for file in $(ls -t "$dir"/*.pid 2>/dev/null); do
+    while IFS= read -r file; do
         stop_process "$dir" "$(basename "$file" .pid)"
-    done
+    done < <(ls -t "$dir"/*.pid 2>/dev/null)
     rm -f "$dir/display"
 }
