@@ -2,7 +2,6 @@
 // SPDX-License-Identifier: MIT
 #include "schedule/date_reading.h"
 
-#include <charconv>
 #include <chrono>
 #include <optional>
 
@@ -13,18 +12,18 @@ using namespace std::chrono;
 
 constexpr sys_days serial_epoch = sys_days{year{1899} / December / 30};
 
-// A run of ASCII digits, from min_digits to max_digits long, and what
-// follows it.
+// A run of ASCII digits, from min_digits to max_digits long, taken off the
+// front of text.
 std::optional<unsigned> take_number(std::string_view& text, std::size_t min_digits, std::size_t max_digits) {
     std::size_t length = 0;
+    unsigned value = 0;
     while (length < text.size() && length <= max_digits && text[length] >= '0' && text[length] <= '9') {
+        value = value * 10 + static_cast<unsigned>(text[length] - '0');
         ++length;
     }
     if (length < min_digits || length > max_digits) {
         return std::nullopt;
     }
-    unsigned value = 0;
-    (void)std::from_chars(text.data(), text.data() + length, value);
     text.remove_prefix(length);
     return value;
 }
