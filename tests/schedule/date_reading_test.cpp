@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <variant>
 
 #include "schedule/date_serial.h"
@@ -20,11 +21,8 @@ DateSerial serial_of(long long y, unsigned m, unsigned d) {
 }
 
 TEST(ReadDateText, ReadsTheReportsFormAndWhatAPlayerTypes) {
-    struct Case {
-        const char* text;
-        DateSerial serial;
-    };
-    const Case cases[] = {
+    // text | the date serial it reads as
+    const std::pair<const char*, DateSerial> cases[] = {
         {"24.10.3304", 513'099},  // day 2058, the first sale day
         {"16.03.3305", serial_of(3305, 3, 16)},
         {"5.3.3305", serial_of(3305, 3, 5)},
@@ -45,12 +43,9 @@ TEST(ReadDateText, ReadsTheReportsFormAndWhatAPlayerTypes) {
 }
 
 TEST(ReadDateText, RefusesWithTheReason) {
-    struct Case {
-        const char* text = nullptr;
-        DateTextProblem problem;
-    };
+    // text | why it is refused
     const DateTextProblem not_in_form{.kind = Kind::not_in_form};
-    const Case cases[] = {
+    const std::pair<const char*, DateTextProblem> cases[] = {
         {"", not_in_form},
         {"   ", not_in_form},
         {"16.03.305", not_in_form},

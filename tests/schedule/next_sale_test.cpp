@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -31,12 +33,8 @@ long long days_between(const std::string& from, const std::string& to) {
 }
 
 TEST(NextSale, AcrossItsFourRegionsAndTheDaysThatMatter) {
-    struct Case {
-        const char* today;
-        const char* sale;
-        bool every_day;
-    };
-    const Case cases[] = {
+    // today | the sale day | on sale every day from then on
+    const std::tuple<const char*, const char*, bool> cases[] = {
         {"01.01.0001", "24.10.3304", false},  // long before the first listed day
         {"27.08.3304", "24.10.3304", false},  // day 2000, the first examined
         {"23.10.3304", "24.10.3304", false},
