@@ -12,8 +12,9 @@ appstreamcli="$1" command="$2" target="$3"
 findings=$("$appstreamcli" "$command" --no-net "$target" 2>&1) || true
 echo "$findings"
 # Lines such as "W: org.velbrask.Velbrask:~: url-homepage-missing" or
-# "I: org.velbrask.Velbrask:7: unknown-tag developer".
-noted=$(sed -nE 's/^[EWI]: [^:]*:[^:]*: ([A-Za-z0-9-]+( [a-z]+)?).*/\1/p' <<<"$findings")
+# "I: org.velbrask.Velbrask:7: unknown-tag developer", indented under the
+# file's name when a tree is validated.
+noted=$(sed -nE 's/^ *[EWI]: [^:]*:[^:]*: ([A-Za-z0-9-]+( [a-z]+)?).*/\1/p' <<<"$findings")
 failing=$(grep -vxE 'url-homepage-missing|unknown-tag developer' <<<"$noted" || true)
 if [[ -n "$failing" ]]; then
     echo "FAIL the validator notes more than the missing homepage: ${failing//$'\n'/, }" >&2
