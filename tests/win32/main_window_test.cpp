@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -143,6 +144,16 @@ protected:
         ShowWindow(form->handle(), SW_SHOWNORMAL);
         SetForegroundWindow(form->handle());
         pump();
+        pumpUntil([this] { return GetForegroundWindow() == form->handle(); });
+    }
+
+    // Pumps until the condition holds, five seconds at most: an X window
+    // manager under Wine activates windows in its own time.
+    bool pumpUntil(const std::function<bool()>& condition) const {
+        for (int round = 0; round < 170 && !condition(); ++round) {
+            pump();
+        }
+        return condition();
     }
 
     void pump() const {
@@ -424,8 +435,7 @@ TEST_F(MainWindowTest, FocusComesBackWhereItWasAfterAnotherWindowWasActive) {
                                      200, 100, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
         ASSERT_NE(other, nullptr);
         SetForegroundWindow(other);
-        pump();
-        ASSERT_NE(GetActiveWindow(), form->handle());
+        ASSERT_TRUE(pumpUntil([this] { return GetActiveWindow() != form->handle(); }));
         if (dpiWhileAway != 0) {
             const HWND boxBefore = form->memYear;
             RECT suggested{};
@@ -436,7 +446,7 @@ TEST_F(MainWindowTest, FocusComesBackWhereItWasAfterAnotherWindowWasActive) {
             ASSERT_NE(form->memYear, boxBefore) << "the box was not made anew";
         }
         SetForegroundWindow(form->handle());
-        pump();
+        ASSERT_TRUE(pumpUntil([this] { return GetActiveWindow() == form->handle(); }));
         EXPECT_EQ(GetFocus(), form->memYear);
         DestroyWindow(other);
     }
