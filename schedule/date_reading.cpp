@@ -10,8 +10,6 @@ namespace {
 
 using namespace std::chrono;
 
-constexpr sys_days serial_epoch = sys_days{year{1899} / December / 30};
-
 // A run of ASCII digits, from min_digits to max_digits long, taken off the
 // front of text.
 std::optional<unsigned> take_number(std::string_view& text, std::size_t min_digits, std::size_t max_digits) {
@@ -76,8 +74,7 @@ DateReading read_date_text(std::string_view text) {
                                .days_in_month = days_in_month,
                                .year = year_value};
     }
-    const sys_days date{year{year_value} / std::chrono::month{*month} / std::chrono::day{*day}};
-    return static_cast<DateSerial>((date - serial_epoch).count());
+    return date_serial(year_value, *month, *day);
 }
 
 }  // namespace velbrask

@@ -58,6 +58,11 @@ void append_padded(std::string& out, long long value, int width) {
 
 }  // namespace
 
+DateSerial date_serial(int year_number, unsigned month_number, unsigned day_number) {
+    const sys_days date{year{year_number} / month{month_number} / day{day_number}};
+    return static_cast<DateSerial>((date - serial_epoch).count());
+}
+
 std::string date_text(DateSerial serial) noexcept {
     if (serial_epoch + days{serial} < first_day_of_calendar) {
         return "00.00.0000";
