@@ -1,0 +1,68 @@
+#!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The Velbrask developers
+# SPDX-License-Identifier: MIT
+"""Makes the one self-contained page: the template with its style, the
+icon, the notices and the script (Emscripten's module, the wasm inside it,
+then the page's own script) written into it. Its Content-Security-Policy
+lets run only that script and that style, by their hashes, and lets the
+page load nothing from anywhere but itself."""
+
+import argparse
+import base64
+import hashlib
+import pathlib
+import re
+import sys
+
+
+def csp_hash(text):
+    digest = hashlib.sha256(text.encode()).digest()
+    return "'sha256-" + base64.b64encode(digest).decode() + "'"
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__)
+    for name in ("template", "style", "core", "script", "icon", "notices", "output"):
+        parser.add_argument("--" + name, required=True, type=pathlib.Path)
+    for name in ("version", "copyright", "emscripten-version"):
+        parser.add_argument("--" + name, required=True)
+    arguments = parser.parse_args()
+    read = lambda path: path.read_text(encoding="utf-8")
+
+    style = read(arguments.style)
+    script = read(arguments.core) + "\n" + read(arguments.script)
+    # Text that would end the script element, or make the parser take what
+    # follows as a comment, must not be inside it.
+    if re.search(r"</script|<!--", script, re.IGNORECASE):
+        sys.exit("make_page.py: the script holds '</script' or '<!--', which would break the page")
+    notices = (read(arguments.notices).rstrip("\n")
+               .replace("@VERSION@", arguments.version)
+               .replace("@COPYRIGHT@", arguments.copyright)
+               .replace("@EMSCRIPTEN_VERSION@", arguments.emscripten_version))
+    if "--" in notices:
+        sys.exit("make_page.py: the notices hold '--', which would end their comment")
+    icon = "data:image/svg+xml;base64," + base64.b64encode(arguments.icon.read_bytes()).decode()
+    policy = "; ".join([
+        "default-src 'none'",
+        f"script-src {csp_hash(script)} 'wasm-unsafe-eval'",
+        f"style-src {csp_hash(style)}",
+        "img-src data:",
+        # Emscripten's script reads the wasm inside it through fetch() when
+        # it can; a data: address reaches no network.
+        "connect-src data:",
+        "base-uri 'none'",
+        "form-action 'none'",
+    ])
+
+    page = read(arguments.template)
+    for marker, text in (("@CSP@", policy), ("@ICON@", icon), ("@STYLE@", style),
+                         ("@NOTICES@", notices), ("@SCRIPT@", script)):
+        if marker not in page:
+            sys.exit(f"make_page.py: the template has no {marker}")
+        page = page.replace(marker, text)
+    arguments.output.parent.mkdir(parents=True, exist_ok=True)
+    arguments.output.write_text(page, encoding="utf-8", newline="\n")
+
+
+if __name__ == "__main__":
+    main()
