@@ -1,0 +1,275 @@
+# SPDX-FileCopyrightText: 2026 The Velbrask developers
+# SPDX-License-Identifier: MIT
+"""check_page.py CASE PAGE EXPECTED_REPORT: the page in Chromium, as a
+player meets it on a phone or a desktop (CASE phone or desktop), from a
+static host (served), or in a browser that cannot run it (without)."""
+
+import functools
+import http.server
+import pathlib
+import shutil
+import sys
+import tempfile
+import threading
+
+from selenium.webdriver.common.by import By
+from selenium.webdriver.common.keys import Keys
+
+from page_browser import chromium
+
+LABEL = "Даты когда суб-модем можно купить на пиратской базе:"
+CALC_DESCRIPTION = "Показывает даты, когда на пиратской базе можно купить суб-модем"
+DATE_LABEL = "Ваша дата в игре:"
+
+# width, height, device pixel ratio, whether a phone
+SCREENS = {
+    "phone": (360, 740, 3, True),
+    "desktop": (1280, 800, 1, False),
+}
+
+# What a player types | how they ask | the answer, or the reason it is refused
+NEXT_SALE_ROWS = [
+    ("16.03.3305", "enter", "Ближайшая продажа суб-модема — 12.06.3305, через 88 дней.", ""),
+    ("18.06.3305", "click", "Суб-модем продаётся в этот же день, 18.06.3305.", ""),
+    (" 9.1.3310 ", "enter", "Начиная с 17.02.3310, через 39 дней, суб-модем продаётся каждый день.", ""),
+    ("31.04.3305", "enter", None, "В апреле 30 дней."),
+    ("20.02.3308", "click", "Ближайшая продажа суб-модема — 19.03.3308, через 28 дней.", ""),
+    ("16/03/3305", "click", None, "Дата пишется как дд.мм.гггг, например 16.03.3305."),
+]
+
+failures = []
+
+
+def check(condition, what):
+    if not condition:
+        failures.append(what)
+        print(f"FAIL: {what}", file=sys.stderr)
+
+
+def contrast_ratios(browser):
+    """WCAG contrast of each text against what it is drawn on."""
+    return browser.js("""
+        const rgb = colour => colour.match(/[\\d.]+/g).map(Number);
+        const luminance = colour => {
+            const [r, g, b] = rgb(colour).slice(0, 3).map(c => {
+                c /= 255;
+                return c <= 0.03928 ? c / 12.92 : ((c + 0.055) / 1.055) ** 2.4;
+            });
+            return 0.2126 * r + 0.7152 * g + 0.0722 * b;
+        };
+        const background = element => {
+            for (; element; element = element.parentElement) {
+                const colour = getComputedStyle(element).backgroundColor;
+                if (rgb(colour)[3] !== 0) return colour;
+            }
+            return 'rgb(255, 255, 255)';
+        };
+        const ratio = (text, ground) => {
+            const [light, dark] = [luminance(text), luminance(ground)].sort((a, b) => b - a);
+            return (light + 0.05) / (dark + 0.05);
+        };
+        const ratios = {page: luminance(getComputedStyle(document.body).backgroundColor)};
+        for (const element of document.querySelectorAll('h1, button, label, textarea, input, p:not([hidden])')) {
+            if (element.getClientRects().length === 0) continue;
+            ratios[element.id || element.tagName + ':' + element.textContent.slice(0, 20)] =
+                ratio(getComputedStyle(element).color, background(element));
+        }
+        const field = document.getElementById('today');
+        ratios['today::placeholder'] = ratio(getComputedStyle(field, '::placeholder').color, background(field));
+        return ratios;
+    """)
+
+
+def no_sideways_scrolling(browser):
+    return browser.js("return document.documentElement.scrollWidth <= window.innerWidth")
+
+
+def check_report_presses(browser, report):
+    calc = browser.driver.find_element(By.ID, "btnCalc")
+    box_text = lambda: browser.js("return document.getElementById('memYear').value")
+    check(box_text() == "", "the box is empty before the first press")
+    presses = [("a click", calc.click), ("Enter", lambda: browser.keys(Keys.ENTER)),
+               ("Space", lambda: browser.keys(Keys.SPACE))]
+    for name, press in presses:
+        browser.js("document.getElementById('memYear').value = ''")
+        press()
+        browser.wait_for(f"the report in the box after {name}", lambda: box_text() != "")
+        check(box_text() == report, f"after {name} the box holds the report: {box_text()[:80]!r}")
+    for _ in range(3):
+        calc.click()
+    check(box_text() == report, "after more presses the box still holds one copy of the report")
+
+    # Tab: Calc, then the box, which takes no typing, then the date field.
+    browser.keys(Keys.TAB)
+    check(browser.js("return document.activeElement.id") == "memYear", "Tab moves from Calc to the box")
+    browser.keys("x", Keys.BACK_SPACE, Keys.DELETE)
+    check(box_text() == report, "typing into the box changes nothing")
+    browser.keys(Keys.TAB)
+    check(browser.js("return document.activeElement.id") == "today", "Tab moves from the box to the date field")
+
+
+def check_next_sale(browser, report):
+    field = browser.driver.find_element(By.ID, "today")
+    text_of = lambda id: browser.js(f"return document.getElementById('{id}').textContent")
+    answered = ""
+    for typed, how, answer, problem in NEXT_SALE_ROWS:
+        browser.js("arguments[0].value = ''; document.getElementById('todayProblem').textContent = '?'", field)
+        field.send_keys(typed)
+        if how == "enter":
+            browser.keys(Keys.ENTER)
+        else:
+            browser.driver.find_element(By.ID, "btnNext").click()
+        browser.wait_for(f"the reply to {typed!r}", lambda: text_of("todayProblem") != "?")
+        answered = answer or answered
+        check(text_of("answer") == answered, f"{typed!r} answers {answered!r}, not {text_of('answer')!r}")
+        check(text_of("todayProblem") == problem, f"{typed!r} gives the reason {problem!r}, not {text_of('todayProblem')!r}")
+        invalid = browser.js("return arguments[0].getAttribute('aria-invalid')", field)
+        check(invalid == ("true" if problem else None), f"{typed!r} marks the field invalid: {invalid!r}")
+        check(field.get_attribute("value") == typed, f"{typed!r} stays in the field")
+        check(browser.js("return document.getElementById('memYear').value") == report,
+              f"{typed!r} leaves the report in the box")
+
+
+def check_accessible_tree(browser):
+    nodes = browser.accessible_nodes()
+    named = lambda role, name: [n for n in nodes if n["role"] == role and n["name"] == name]
+    box = named("textbox", LABEL)
+    check(len(box) == 1 and box[0].get("readonly") and box[0].get("multiline"),
+          f"the box is a read-only multi-line text box named by its label: {box}")
+    calc = named("button", "Calc")
+    check(len(calc) == 1 and calc[0]["description"] == CALC_DESCRIPTION, f"Calc has its description: {calc}")
+    field = named("textbox", DATE_LABEL)
+    check(len(field) == 1 and field[0].get("invalid") == "true" and field[0]["description"]
+          == "Дата пишется как дд.мм.гггг, например 16.03.3305.",
+          f"the date field is labelled, and a refused date is its description: {field}")
+    status = [n for n in nodes if n["role"] == "status"]
+    check(len(status) == 1 and status[0].get("live") == "polite", f"the answer is a polite live region: {status}")
+
+
+def check_layout(browser, case):
+    width, height, _, phone = SCREENS[case]
+    sizes = browser.js("""
+        const size = id => document.getElementById(id).getBoundingClientRect();
+        const box = document.getElementById('memYear');
+        const form = document.querySelector('.form').getBoundingClientRect();
+        return {form: form.width / form.height, box: size('memYear').width, width: innerWidth,
+                boxScrolls: box.scrollHeight > box.clientHeight + 1,
+                controls: ['btnCalc', 'today', 'btnNext'].map(id => [id, size(id).width, size(id).height])};
+    """)
+    for name, control_width, control_height in sizes["controls"]:
+        check(control_width >= 44 and control_height >= 44,
+              f"{name} is large enough to touch: {control_width:.0f} × {control_height:.0f}")
+    check(not sizes["boxScrolls"], "the box shows the whole report")
+    if phone:
+        check(sizes["box"] >= 0.9 * sizes["width"], f"the box takes the width: {sizes['box']} of {sizes['width']}")
+    else:
+        check(abs(sizes["form"] - 392 / 321) < 0.01, f"the form has the window's proportions: {sizes['form']:.3f}")
+    for narrow in (320, 360):
+        browser.set_screen(narrow, height, SCREENS[case][2], phone)
+        check(no_sideways_scrolling(browser), f"no sideways scrolling at {narrow} px")
+    label_size = lambda: float(browser.js("return getComputedStyle(document.getElementById('lblInfo')).fontSize")[:-2])
+    default_size = label_size()
+    browser.set_font_size(24)
+    check(abs(label_size() / default_size - 1.5) < 0.01, f"the label follows the browser's font size: {label_size()}")
+    check(no_sideways_scrolling(browser), "no sideways scrolling at 320 px in a larger font")
+    browser.set_font_size(16)
+    browser.set_screen(width, height, SCREENS[case][2], phone)
+
+    for scheme, page_is_dark in (("light", False), ("dark", True)):
+        browser.set_colour_scheme(scheme)
+        ratios = contrast_ratios(browser)
+        page = ratios.pop("page")
+        check((page < 0.1) == page_is_dark, f"the page follows the {scheme} preference: luminance {page:.2f}")
+        for name, ratio in ratios.items():
+            check(ratio >= 4.5, f"{name} has a readable contrast in {scheme}: {ratio:.2f}")
+
+
+def check_player_case(case, page, report):
+    width, height, scale, phone = SCREENS[case]
+    with chromium() as browser:
+        browser.set_screen(width, height, scale, phone)
+        browser.driver.get(page.as_uri())
+        check(browser.js("return document.title") == "Velbrask", "the title is Velbrask")
+        check(browser.js("return document.documentElement.lang") == "ru", "the page is in Russian")
+        browser.wait_for("the focus on Calc", lambda: browser.js("return document.activeElement.id") == "btnCalc")
+        check_report_presses(browser, report)
+        check_next_sale(browser, report)
+        check_accessible_tree(browser)
+        check_layout(browser, case)
+        requests = browser.requests_of(page.as_uri())
+        check(requests == [page.as_uri()], f"the page asks for nothing but itself: {requests}")
+        problems = browser.console_problems()
+        check(problems == [], f"the console has no error or warning: {problems}")
+
+
+class CountingHandler(http.server.SimpleHTTPRequestHandler):
+    requests = []
+
+    def log_message(self, format, *arguments):
+        CountingHandler.requests.append(self.requestline)
+
+
+def check_served(page, report):
+    """From a static host, where a browser asks for more than the page
+    unless the page says it needs nothing."""
+    with tempfile.TemporaryDirectory() as folder:
+        shutil.copy(page, folder)
+        handler = functools.partial(CountingHandler, directory=folder)
+        server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
+        threading.Thread(target=server.serve_forever, daemon=True).start()
+        try:
+            with chromium() as browser:
+                browser.driver.get(f"http://127.0.0.1:{server.server_port}/{page.name}")
+                browser.driver.find_element(By.ID, "btnCalc").click()
+                box_text = lambda: browser.js("return document.getElementById('memYear').value")
+                browser.wait_for("the report in the box", lambda: box_text() != "")
+                check(box_text() == report, "served, the page shows the report")
+                check(browser.console_problems() == [], "served, the console has no error or warning")
+        finally:
+            server.shutdown()
+            server.server_close()
+        check(CountingHandler.requests == [f"GET /{page.name} HTTP/1.1"],
+              f"the host is asked for the page alone: {CountingHandler.requests}")
+
+
+def check_without(page):
+    """A browser that cannot run the page says so in Russian."""
+    # what the browser lacks | run before the page | Chromium's preferences | the message's id | its text
+    cases = [
+        ("WebAssembly", "delete globalThis.WebAssembly", {}, "failure",
+         "Расчёт не запустился: этому браузеру нужна поддержка WebAssembly."),
+        ("JavaScript", "", {"profile.managed_default_content_settings.javascript": 2}, "noScript",
+         "Для расчёта нужен JavaScript: разрешите его для этой страницы."),
+    ]
+    for lacking, prelude, preferences, shown, text in cases:
+        with chromium(preferences=preferences) as browser:
+            if prelude:
+                browser.driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": prelude})
+            browser.driver.get(page.as_uri())
+            message = lambda: browser.driver.find_elements(By.ID, shown)
+            browser.wait_for(f"the message {text!r}", lambda: message() and message()[0].is_displayed())
+            check(message()[0].text == text, f"without {lacking} the message reads {text!r}: {message()[0].text!r}")
+            browser.driver.find_element(By.ID, "btnCalc").click()
+            check(browser.driver.find_element(By.ID, "memYear").get_attribute("value") == "",
+                  f"without {lacking}, Calc fills nothing")
+
+
+def main():
+    case, page, expected = sys.argv[1], pathlib.Path(sys.argv[2]).resolve(), pathlib.Path(sys.argv[3])
+    # The box holds the report's four lines joined by line feeds.
+    report = expected.read_text(encoding="utf-8").removesuffix("\n")
+    if case in SCREENS:
+        check_player_case(case, page, report)
+    elif case == "served":
+        check_served(page, report)
+    elif case == "without":
+        check_without(page)
+    else:
+        sys.exit(f"check_page.py: no case {case!r}")
+    if failures:
+        sys.exit(f"{len(failures)} check(s) failed")
+    print(f"{case}: every check passed")
+
+
+if __name__ == "__main__":
+    main()

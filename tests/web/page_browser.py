@@ -1,0 +1,103 @@
+# SPDX-FileCopyrightText: 2026 The Velbrask developers
+# SPDX-License-Identifier: MIT
+"""Debian's Chromium, headless, in a profile of its own, driven through
+Debian's chromedriver: the page as a player's browser shows it, and as
+Chromium gives it to screen readers."""
+
+import contextlib
+import json
+import tempfile
+
+from selenium import webdriver
+from selenium.webdriver.chrome.service import Service
+from selenium.webdriver.common.action_chains import ActionChains
+from selenium.webdriver.support.ui import WebDriverWait
+
+# Nothing that would reach for the network by itself: this machine may have
+# none, and the page's own requests are what a test watches.
+CHROMIUM_ARGUMENTS = [
+    "--headless", "--no-sandbox", "--disable-gpu", "--disable-dev-shm-usage", "--no-first-run",
+    "--no-default-browser-check", "--disable-background-networking", "--disable-component-update",
+    "--disable-sync", "--disable-extensions", "--disable-default-apps", "--mute-audio",
+    "--window-size=1280,800",
+]
+
+
+class Browser:
+    def __init__(self, driver):
+        self.driver = driver
+
+    def set_screen(self, width, height, scale=1, mobile=False):
+        self.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
+            "width": width, "height": height, "deviceScaleFactor": scale, "mobile": mobile})
+
+    def set_colour_scheme(self, scheme):
+        self.driver.execute_cdp_cmd("Emulation.setEmulatedMedia", {
+            "features": [{"name": "prefers-color-scheme", "value": scheme}]})
+
+    def set_font_size(self, pixels):
+        self.driver.execute_cdp_cmd("Page.setFontSizes", {"fontSizes": {"standard": pixels}})
+
+    def js(self, script, *arguments):
+        return self.driver.execute_script(script, *arguments)
+
+    def wait_for(self, what, condition, timeout=20):
+        """Waits until condition() is true; fails saying what it waited for."""
+        WebDriverWait(self.driver, timeout, poll_frequency=0.05).until(
+            lambda _: condition(), message=f"waited {timeout} s for {what}")
+
+    def keys(self, *keys):
+        """Real key presses, to whatever has the focus."""
+        ActionChains(self.driver).send_keys(*keys).perform()
+
+    def accessible_nodes(self):
+        """The accessible tree as Chromium gives it to screen readers:
+        role, name, description and properties of each node it exposes."""
+        nodes = []
+        for node in self.driver.execute_cdp_cmd("Accessibility.getFullAXTree", {})["nodes"]:
+            if node.get("ignored"):
+                continue
+            value = lambda key: (node.get(key) or {}).get("value")
+            nodes.append({
+                "role": value("role"), "name": value("name"), "description": value("description"),
+                **{p["name"]: p["value"].get("value") for p in node.get("properties", [])},
+            })
+        return nodes
+
+    def console_problems(self):
+        """The console's errors and warnings since the last call."""
+        return [entry["message"] for entry in self.driver.get_log("browser")
+                if entry["level"] in ("SEVERE", "WARNING")]
+
+    def requests_of(self, document):
+        """Every URL that the document asked for, data: ones aside, itself
+        included, as Chromium's network log has them."""
+        urls = []
+        for entry in self.driver.get_log("performance"):
+            message = json.loads(entry["message"])["message"]
+            if message["method"] != "Network.requestWillBeSent":
+                continue
+            url = message["params"]["request"]["url"]
+            if message["params"].get("documentURL") == document and not url.startswith("data:"):
+                urls.append(url)
+        return urls
+
+
+@contextlib.contextmanager
+def chromium(extra_arguments=(), preferences=None):
+    """A Chromium of its own, stopped with its driver however the test ends."""
+    with tempfile.TemporaryDirectory(prefix="velbrask-chromium-") as profile:
+        options = webdriver.ChromeOptions()
+        options.binary_location = "/usr/bin/chromium"
+        for argument in [*CHROMIUM_ARGUMENTS, f"--user-data-dir={profile}/profile", *extra_arguments]:
+            options.add_argument(argument)
+        options.set_capability("goog:loggingPrefs", {"browser": "ALL", "performance": "ALL"})
+        if preferences:
+            options.add_experimental_option("prefs", preferences)
+        service = Service("/usr/bin/chromedriver", log_path=f"{profile}/chromedriver.log",
+                          env={"HOME": profile, "PATH": "/usr/bin:/bin", "LC_ALL": "C.UTF-8"})
+        driver = webdriver.Chrome(service=service, options=options)
+        try:
+            yield Browser(driver)
+        finally:
+            driver.quit()
