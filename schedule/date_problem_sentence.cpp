@@ -35,11 +35,16 @@ std::string date_problem_sentence(const DateTextProblem& problem) {
         case Kind::no_day_zero:
             return "Дня 0 нет: дни начинаются с 1.";
         case Kind::past_month_end: {
-            std::string text = "В " + std::string(in_month.at(problem.month - 1));
+            std::string text = "В ";
+            text += in_month.at(problem.month - 1);
             if (problem.month == 2) {
-                text += " " + year_text(problem.year) + " года";
+                text += ' ';
+                text += year_text(problem.year);
+                text += " года";
             }
-            return text + " " + days_in_russian(problem.days_in_month) + ".";
+            text += ' ';
+            text += days_in_russian(problem.days_in_month);
+            return text + '.';
         }
     }
     return "Это не дата.";
