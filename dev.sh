@@ -8,6 +8,7 @@
 #   ./dev.sh native        build and run every test but the Windows programs'
 #   ./dev.sh trixie        the same as native, in a Debian 13 root of its own
 #   ./dev.sh windows       cross-build velbrask.exe and velbrask-report.exe, and their zip
+#   ./dev.sh web           build the page, build/web-release/page/velbrask-VERSION.html
 #   ./dev.sh package       build the .deb package
 #   ./dev.sh reproducible  build the packages twice and compare their bytes
 #   ./dev.sh bench         build and run the benchmarks
@@ -34,6 +35,10 @@ windows_packages=(cmake ninja-build g++-mingw-w64-x86-64-posix binutils-mingw-w6
 # the curated one see, a virtual display and a window manager to run the tests.
 # unzip to open the zip as a player does.
 windows_test_packages=(googletest wine wine64 fonts-wine fonts-liberation fonts-liberation2 xvfb openbox unzip)
+# Debian's emscripten, for the page; Chromium and its driver, with
+# Python's client of it, to use the page as a player does.
+web_packages=(cmake ninja-build emscripten)
+web_test_packages=(chromium chromium-driver python3-selenium)
 package_packages=(dpkg-dev file)
 bench_packages=(libbenchmark-dev)
 # clang with libFuzzer and the sanitizers' runtime, for the fuzz targets.
@@ -63,6 +68,7 @@ native_workflows() {
     cmake --workflow --preset ci
     cmake --workflow --preset asan
     cmake --workflow --preset fuzz
+    cmake --workflow --preset web
 }
 
 # debootstrap's Debian 13 root, kept under build/ between runs: its
@@ -121,13 +127,14 @@ run)
     exec build/release/ui/qt/velbrask
     ;;
 test)
-    install_missing "${build_packages[@]}" "${test_packages[@]}" "${windows_packages[@]}" "${windows_test_packages[@]}"
+    install_missing "${build_packages[@]}" "${test_packages[@]}" "${windows_packages[@]}" "${windows_test_packages[@]}" \
+        "${web_packages[@]}" "${web_test_packages[@]}"
     install_fuzz_packages
     native_workflows
     cmake --workflow --preset windows
     ;;
 native)
-    install_missing "${build_packages[@]}" "${test_packages[@]}"
+    install_missing "${build_packages[@]}" "${test_packages[@]}" "${web_packages[@]}" "${web_test_packages[@]}"
     install_fuzz_packages
     native_workflows
     ;;
@@ -148,16 +155,24 @@ windows)
     ls -l build/windows-release/ui/win32/velbrask.exe build/windows-release/cli/velbrask-report.exe \
         build/windows-release/package/velbrask-*-win64.zip
     ;;
+web)
+    install_missing "${web_packages[@]}"
+    cmake --workflow --preset web-page
+    ls -l build/web-release/page/velbrask-*.html
+    ;;
 package)
     install_missing "${build_packages[@]}" "${package_packages[@]}"
     cmake --workflow --preset deb
     ;;
 reproducible)
-    install_missing "${build_packages[@]}" "${test_packages[@]}" "${windows_packages[@]}" "${windows_test_packages[@]}"
+    install_missing "${build_packages[@]}" "${test_packages[@]}" "${windows_packages[@]}" "${windows_test_packages[@]}" \
+        "${web_packages[@]}"
     cmake --preset ci >/dev/null
     ctest --preset ci -R '^packages\.deb\.reproducible$'
     cmake --preset windows >/dev/null
     ctest --preset windows -R '^packages\.windows-zip\.reproducible$'
+    cmake --preset web >/dev/null
+    ctest --preset web -R '^web\.page\.reproducible$'
     ;;
 bench)
     install_missing "${build_packages[@]}" "${bench_packages[@]}"
@@ -175,7 +190,7 @@ fuzz)
         build/fuzz/tests/schedule/date_corpus tests/schedule/date_seeds "${@:2}"
     ;;
 *)
-    sed -n '4,14s/^# \{0,1\}//p' "$0" >&2
+    sed -n '4,15s/^# \{0,1\}//p' "$0" >&2
     exit 2
     ;;
 esac

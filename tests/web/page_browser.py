@@ -94,7 +94,7 @@ def chromium(extra_arguments=(), preferences=None):
         options.set_capability("goog:loggingPrefs", {"browser": "ALL", "performance": "ALL"})
         if preferences:
             options.add_experimental_option("prefs", preferences)
-        service = Service("/usr/bin/chromedriver", log_path=f"{profile}/chromedriver.log",
+        service = Service("/usr/bin/chromedriver", service_args=[f"--log-path={profile}/chromedriver.log"],
                           env={"HOME": profile, "PATH": "/usr/bin:/bin", "LC_ALL": "C.UTF-8"})
         driver = webdriver.Chrome(service=service, options=options)
         try:
