@@ -98,6 +98,7 @@ def check_report_presses(browser, report):
     for _ in range(3):
         calc.click()
     check(box_text() == report, "after more presses the box still holds one copy of the report")
+    check(no_sideways_scrolling(browser), "the report needs no sideways scrolling")
 
     # Tab: Calc, then the box, which takes no typing, then the date field.
     browser.keys(Keys.TAB)
