@@ -7,6 +7,7 @@ static host (served), or in a browser that cannot run it (without)."""
 import functools
 import http.server
 import pathlib
+import re
 import shutil
 import sys
 import tempfile
@@ -143,6 +144,11 @@ def check_accessible_tree(browser):
     check(len(field) == 1 and field[0].get("invalid") == "true" and field[0]["description"]
           == "Дата пишется как дд.мм.гггг, например 16.03.3305.",
           f"the date field is labelled, and a refused date is its description: {field}")
+    # All the page says, to the eye or to a screen reader, is Russian.
+    said = [browser.js("return document.body.innerText + ' ' + document.getElementById('today').placeholder")]
+    said += [n[key] or "" for n in nodes for key in ("name", "description")]
+    latin = set(re.findall(r"[A-Za-z]+", " ".join(said))) - {"Velbrask", "Calc"}
+    check(not latin, f"the page's words are Russian but Velbrask and Calc: {sorted(latin)}")
     status = [n for n in nodes if n["role"] == "status"]
     check(len(status) == 1 and status[0].get("live") == "polite", f"the answer is a polite live region: {status}")
 
