@@ -13,7 +13,7 @@ namespace {
 
 // A year as the date form writes it, in four digits.
 std::string year_text(int year) {
-    std::string digits = std::to_string(year);
+    const std::string digits = std::to_string(year);
     return std::string(digits.size() < 4 ? 4 - digits.size() : 0, '0') + digits;
 }
 
