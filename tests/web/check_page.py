@@ -171,14 +171,20 @@ def check_layout(browser, case):
         check(sizes["box"] >= 0.9 * sizes["width"], f"the box takes the width: {sizes['box']} of {sizes['width']}")
     else:
         check(abs(sizes["form"] - 392 / 321) < 0.01, f"the form has the window's proportions: {sizes['form']:.3f}")
-    for narrow in (320, 360):
+    for narrow in (360, 320):
         browser.set_screen(narrow, height, SCREENS[case][2], phone)
         check(no_sideways_scrolling(browser), f"no sideways scrolling at {narrow} px")
+    # Still at 320 px, the narrowest.
     label_size = lambda: float(browser.js("return getComputedStyle(document.getElementById('lblInfo')).fontSize")[:-2])
     default_size = label_size()
     browser.set_font_size(24)
     check(abs(label_size() / default_size - 1.5) < 0.01, f"the label follows the browser's font size: {label_size()}")
     check(no_sideways_scrolling(browser), "no sideways scrolling at 320 px in a larger font")
+    overflowing = browser.js("""
+        return [...document.querySelectorAll('h1, button, label, p')].filter(
+            element => element.scrollWidth > element.clientWidth + 1).map(element => element.id || element.tagName);
+    """)
+    check(overflowing == [], f"at 320 px in a larger font every text fits its place: {overflowing}")
     browser.set_font_size(16)
     browser.set_screen(width, height, SCREENS[case][2], phone)
 
