@@ -5,19 +5,10 @@
 #include <array>
 #include <string_view>
 
+#include "schedule/date_serial.h"
 #include "schedule/next_sale.h"
 
 namespace velbrask {
-
-namespace {
-
-// A year as the date form writes it, in four digits.
-std::string year_text(int year) {
-    const std::string digits = std::to_string(year);
-    return std::string(digits.size() < 4 ? 4 - digits.size() : 0, '0') + digits;
-}
-
-}  // namespace
 
 std::string date_problem_sentence(const DateTextProblem& problem) {
     using Kind = DateTextProblem::Kind;

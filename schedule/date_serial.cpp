@@ -58,6 +58,12 @@ void append_padded(std::string& out, long long value, int width) {
 
 }  // namespace
 
+std::string year_text(long long year_number) {
+    std::string text;
+    append_padded(text, year_number, 4);
+    return text;
+}
+
 DateSerial date_serial(int year_number, unsigned month_number, unsigned day_number) {
     const sys_days date{year{year_number} / month{month_number} / day{day_number}};
     return static_cast<DateSerial>((date - serial_epoch).count());

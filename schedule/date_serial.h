@@ -16,6 +16,9 @@ using DateSerial = std::int32_t;
 // Days before 1 January 0001 have no date and read "00.00.0000".
 std::string date_text(DateSerial serial) noexcept;
 
+// A year as a date text writes it, in four digits or more: "3305", "0100".
+std::string year_text(long long year);
+
 // The serial of a date that exists on that calendar, in the years 1 to 9999.
 DateSerial date_serial(int year, unsigned month, unsigned day);
 
