@@ -11,8 +11,11 @@ std::string date_problem_text(const velbrask::DateTextProblem& problem) {
                                                          "May",       "June",     "July",     "August",
                                                          "September", "October",  "November", "December"};
     switch (problem.kind) {
+        case Kind::empty:
         case Kind::not_in_form:
             return "it is not a date in the form dd.mm.yyyy, such as 16.03.3305";
+        case Kind::not_dotted:
+            return "the day, month and year are separated by full stops, as in 16.03.3305";
         case Kind::no_year_zero:
             return "there is no year 0000; the calendar starts at 0001";
         case Kind::no_such_month:

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Velbrask developers
 // SPDX-License-Identifier: MIT
 // Prints the availability report as UTF-8, one line per report line, or with
-// --next DATE when the sub-modem is next on sale from that date.
+// --next DATE the next three days from that date on which it is on sale.
 #include <optional>
 #include <string>
 #include <string_view>
@@ -12,7 +12,7 @@
 #include "command_line/standard_output.h"
 #include "schedule/availability_report.h"
 #include "schedule/date_reading.h"
-#include "schedule/next_sale.h"
+#include "schedule/next_sales_answer.h"
 #include "schedule/report_text.h"
 
 namespace {
@@ -21,8 +21,8 @@ constexpr std::string_view program = "velbrask-report";
 constexpr std::string_view usage =
     "Usage: velbrask-report [--next DATE] [-h | --help] [-V | --version]\n"
     "Prints the days on which the sub-modem is on sale at the pirate base.\n"
-    "  --next DATE    tell when it is next on sale on or after the in-game DATE\n"
-    "                 (dd.mm.yyyy), and how many days away that is\n"
+    "  --next DATE    print, as one line of Russian, the next three sale days on or\n"
+    "                 after the in-game DATE (dd.mm.yyyy) and how far away each is\n"
     "  -h, --help     print this help\n"
     "  -V, --version  print the version\n"
     "Example: velbrask-report --next 16.03.3305\n";
@@ -78,8 +78,7 @@ int main(int argc, char** argv) {
         if (const auto* problem = std::get_if<velbrask::DateTextProblem>(&today)) {
             return usage_error("cannot read the date " + quoted(*next) + ": " + date_problem_text(*problem));
         }
-        const std::string answer =
-            velbrask::next_sale_sentence(velbrask::next_sale(std::get<velbrask::DateSerial>(today))) + "\n";
+        const std::string answer = velbrask::next_sales_answer(std::get<velbrask::DateSerial>(today)) + "\n";
         return velbrask::print(program, "the answer", answer) ? 0 : 1;
     }
     return velbrask::print(program, "the report",

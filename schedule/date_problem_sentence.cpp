@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "schedule/date_serial.h"
-#include "schedule/next_sale.h"
+#include "schedule/days_in_russian.h"
 
 namespace velbrask {
 
@@ -17,8 +17,12 @@ std::string date_problem_sentence(const DateTextProblem& problem) {
                                                            "мае",      "июне",    "июле",   "августе",
                                                            "сентябре", "октябре", "ноябре", "декабре"};
     switch (problem.kind) {
+        case Kind::empty:
+            return "Введите дату в игре: дд.мм.гггг.";
         case Kind::not_in_form:
             return "Дата пишется как дд.мм.гггг, например 16.03.3305.";
+        case Kind::not_dotted:
+            return "Число, месяц и год разделяются точками, например 16.03.3305.";
         case Kind::no_year_zero:
             return "Года 0000 нет: годы начинаются с 0001.";
         case Kind::no_such_month:

@@ -13,7 +13,9 @@ namespace velbrask {
 // language.
 struct DateTextProblem {
     enum class Kind : unsigned char {
+        empty,           // nothing but blanks
         not_in_form,     // not dd.mm.yyyy with a four-digit year
+        not_dotted,      // in that form, but parted by '/' or '-'
         no_year_zero,    // the calendar starts at year 1
         no_such_month,   // month, 0 or past 12
         no_day_zero,     // day 0
@@ -31,7 +33,8 @@ struct DateTextProblem {
 using DateReading = std::variant<DateSerial, DateTextProblem>;
 
 // A date as a player types it: "dd.mm.yyyy", as the report writes it, or
-// with a one-digit day or month ("5.3.3305"), with spaces around it. The
+// with a one-digit day or month ("5.3.3305"), with spaces around it. A
+// comma stands for a full stop, as a Russian numeric keypad types it. The
 // year has four digits, and the date must exist on the proleptic Gregorian
 // calendar. The inverse of date_text for the years 1 to 9999.
 DateReading read_date_text(std::string_view text);

@@ -55,15 +55,17 @@ check_wrong_argument("\\x5Cx1B[2J" "\\x1B[2J")
 # --next DATE: when the sub-modem is next on sale. A date it cannot read, or
 # a wrong use of the option, is a usage error on standard error alone.
 # Rows: exit status | standard output | what standard error says | the
-# arguments, separated by ^.
+# arguments, separated by ^. %3B stands for a semicolon, which would split
+# the list.
 set(next_rows
-  "0|Ближайшая продажа суб-модема — 12.06.3305, через 88 дней.\n||--next^16.03.3305"
-  "0|Ближайшая продажа суб-модема — 12.06.3305, через 88 дней.\n||--next=16.03.3305"
-  "0|Суб-модем продаётся в этот же день, 18.06.3305.\n||--next^ 18.6.3305 "
-  "0|Начиная с 17.02.3310, через 39 дней, суб-модем продаётся каждый день.\n||--next^09.01.3310"
+  "0|На 16.03.3305: ближайшая продажа суб-модема — 12.06.3305, через 88 дней%3B затем 18.06.3305, через 94 дня, и 19.06.3305, через 95 дней.\n||--next^16.03.3305"
+  "0|На 16.03.3305: ближайшая продажа суб-модема — 12.06.3305, через 88 дней%3B затем 18.06.3305, через 94 дня, и 19.06.3305, через 95 дней.\n||--next=16,03,3305"
+  "0|На 18.06.3305: суб-модем продаётся в этот же день%3B затем 19.06.3305, через 1 день, и 08.08.3305, через 51 день.\n||--next^ 18.6.3305 "
+  "0|На 09.01.3310: начиная с 17.02.3310, через 39 дней, суб-модем продаётся каждый день.\n||--next^09.01.3310"
   "2||cannot read the date '31.04.3305': April has 30 days\nUsage: |--next^31.04.3305"
   "2||cannot read the date '29.02.3300': February 3300 has 28 days\nUsage: |--next^29.02.3300"
   "2||cannot read the date '16.13.3305': there is no month 13|--next^16.13.3305"
+  "2||cannot read the date '16/03/3305': the day, month and year are separated by full stops|--next^16/03/3305"
   "2||cannot read the date '\\x1Bc': it is not a date in the form dd.mm.yyyy|--next^${escape}c"
   "2||cannot read the date '': it is not a date|--next="
   "2||option '--next' needs a date\nUsage: |--next"
@@ -71,7 +73,7 @@ set(next_rows
 foreach(row IN LISTS next_rows)
   string(REGEX MATCH "^([^|]*)[|]([^|]*)[|](.*)[|]([^|]*)$" matched "${row}")
   set(status "${CMAKE_MATCH_1}")
-  set(expected_out "${CMAKE_MATCH_2}")
+  string(REPLACE "%3B" ";" expected_out "${CMAKE_MATCH_2}")
   set(expected_err "${CMAKE_MATCH_3}")
   string(REPLACE "^" ";" arguments "${CMAKE_MATCH_4}")
   run_report(${arguments})

@@ -31,6 +31,9 @@ TEST(ReadDateText, ReadsTheReportsFormAndWhatAPlayerTypes) {
         {"  17.02.3310 ", 515'041},
         {"\t29.02.3308\t", 514'322},             // 3308 is a leap year
         {"29.02.2000", serial_of(2000, 2, 29)},  // and so is a year divisible by 400
+        {"16,03,3305", serial_of(3305, 3, 16)},  // a Russian numeric keypad's separator
+        {"16,03.3305", serial_of(3305, 3, 16)},
+        {" 5,3,3305", serial_of(3305, 3, 5)},
         {"01.01.0001", -693'593},
         {"31.12.9999", 2'958'465},
     };
@@ -45,14 +48,26 @@ TEST(ReadDateText, ReadsTheReportsFormAndWhatAPlayerTypes) {
 TEST(ReadDateText, RefusesWithTheReason) {
     // text | why it is refused
     const DateTextProblem not_in_form{.kind = Kind::not_in_form};
+    const DateTextProblem not_dotted{.kind = Kind::not_dotted};
     const std::pair<const char*, DateTextProblem> cases[] = {
-        {"", not_in_form},
-        {"   ", not_in_form},
+        {"", {.kind = Kind::empty}},
+        {" \t ", {.kind = Kind::empty}},
         {"16.03.305", not_in_form},
         {"16.03.33055", not_in_form},
         {"016.03.3305", not_in_form},
         {"16.003.3305", not_in_form},
-        {"16-03-3305", not_in_form},
+        {"16-03-3305", not_dotted},
+        {"03/16/3305", not_dotted},  // read month first by some, so never guessed at
+        {"16.03/3305", not_dotted},
+        {"16,03-3305", not_dotted},
+        {"16/03/33", not_in_form},
+        {"16;03;3305", not_in_form},
+        {"16,,3305", not_in_form},
+        {"16. 03.3305", not_in_form},  // blanks inside a date
+        {"16 .03.3305", not_in_form},
+        {"16.03. 3305", not_in_form},
+        {"16 03 3305", not_in_form},
+        {"16.\t03.3305", not_in_form},
         {"16.03", not_in_form},
         {"16..3305", not_in_form},
         {".03.3305", not_in_form},

@@ -9,7 +9,7 @@
 #include "schedule/availability_report.h"
 #include "schedule/date_problem_sentence.h"
 #include "schedule/date_reading.h"
-#include "schedule/next_sale.h"
+#include "schedule/next_sales_answer.h"
 #include "schedule/report_text.h"
 
 extern "C" {
@@ -22,12 +22,12 @@ const char* velbrask_report() {
     return text.c_str();
 }
 
-// The next sale for the date the player typed, or "" if it is not a date.
-const char* velbrask_next_sale(const char* typed) {
+// The next sales for the date the player typed, or "" if it is not a date.
+const char* velbrask_next_sales(const char* typed) {
     static std::string text;
     const velbrask::DateReading today = velbrask::read_date_text(typed);
     const auto* serial = std::get_if<velbrask::DateSerial>(&today);
-    text = serial == nullptr ? "" : velbrask::next_sale_sentence(velbrask::next_sale(*serial));
+    text = serial == nullptr ? "" : velbrask::next_sales_answer(*serial);
     return text.c_str();
 }
 
