@@ -24,7 +24,8 @@ std::vector<SaleDay> sale_days_from(DateSerial today, std::size_t count) {
     const DayNumber from = std::max<DayNumber>(first_day, today - base_serial);
     for (DayNumber day = from; day < last_day && sales.size() < count; ++day) {
         if (is_sale_day(day)) {
-            sales.push_back({.date = date_serial_of(day), .days_away = date_serial_of(day) - today, .every_day = false});
+            sales.push_back(
+                {.date = date_serial_of(day), .days_away = date_serial_of(day) - today, .every_day = false});
         }
     }
     if (sales.size() < count) {
