@@ -30,13 +30,23 @@ SCREENS = {
 
 # What a player types | how they ask | the answer, or the reason it is refused
 NEXT_SALE_ROWS = [
-    ("16.03.3305", "enter", "Ближайшая продажа суб-модема — 12.06.3305, через 88 дней.", ""),
-    ("18.06.3305", "click", "Суб-модем продаётся в этот же день, 18.06.3305.", ""),
-    (" 9.1.3310 ", "enter", "Начиная с 17.02.3310, через 39 дней, суб-модем продаётся каждый день.", ""),
+    ("16.03.3305", "enter", "На 16.03.3305: ближайшая продажа суб-модема — 12.06.3305, через 88 дней; "
+     "затем 18.06.3305, через 94 дня, и 19.06.3305, через 95 дней.", ""),
+    ("18.06.3305", "click", "На 18.06.3305: суб-модем продаётся в этот же день; "
+     "затем 19.06.3305, через 1 день, и 08.08.3305, через 51 день.", ""),
+    (" 9.1.3310 ", "enter", "На 09.01.3310: начиная с 17.02.3310, через 39 дней, суб-модем продаётся каждый день.", ""),
+    # What a Russian numeric keypad types.
+    ("01,01,3309", "enter", "На 01.01.3309: ближайшая продажа суб-модема — 24.01.3309, через 23 дня; "
+     "затем 27.01.3309, через 26 дней, и 29.03.3309, через 87 дней.", ""),
+    # A refusal leaves the last answer, which names its own date.
     ("31.04.3305", "enter", None, "В апреле 30 дней."),
-    ("20.02.3308", "click", "Ближайшая продажа суб-модема — 19.03.3308, через 28 дней.", ""),
-    ("16/03/3305", "click", None, "Дата пишется как дд.мм.гггг, например 16.03.3305."),
+    ("", "click", None, "Введите дату в игре: дд.мм.гггг."),
+    ("20.02.3308", "click", "На 20.02.3308: ближайшая продажа суб-модема — 19.03.3308, через 28 дней; "
+     "затем 16.04.3308, через 56 дней, и 16.05.3308, через 86 дней.", ""),
+    ("16/03/3305", "click", None, "Число, месяц и год разделяются точками, например 16.03.3305."),
+    ("16.03.305", "click", None, "Дата пишется как дд.мм.гггг, например 16.03.3305."),
 ]
+LAST_REASON = NEXT_SALE_ROWS[-1][3]
 
 failures = []
 
@@ -141,16 +151,60 @@ def check_accessible_tree(browser):
     calc = named("button", "Calc")
     check(len(calc) == 1 and calc[0]["description"] == CALC_DESCRIPTION, f"Calc has its description: {calc}")
     field = named("textbox", DATE_LABEL)
-    check(len(field) == 1 and field[0].get("invalid") == "true" and field[0]["description"]
-          == "Дата пишется как дд.мм.гггг, например 16.03.3305.",
+    check(len(field) == 1 and field[0].get("invalid") == "true" and field[0]["description"] == LAST_REASON,
           f"the date field is labelled, and a refused date is its description: {field}")
     # All the page says, to the eye or to a screen reader, is Russian.
     said = [browser.js("return document.body.innerText + ' ' + document.getElementById('today').placeholder")]
     said += [n[key] or "" for n in nodes for key in ("name", "description")]
     latin = set(re.findall(r"[A-Za-z]+", " ".join(said))) - {"Velbrask", "Calc"}
     check(not latin, f"the page's words are Russian but Velbrask and Calc: {sorted(latin)}")
-    status = [n for n in nodes if n["role"] == "status"]
-    check(len(status) == 1 and status[0].get("live") == "polite", f"the answer is a polite live region: {status}")
+    check(live_regions(browser) == EXPECTED_LIVE_REGIONS,
+          f"the answer and the reason are polite live regions: {live_regions(browser)}")
+
+
+# The reason a date is refused, then the answer.
+EXPECTED_LIVE_REGIONS = [("paragraph", "polite"), ("status", "polite")]
+
+
+def live_regions(browser):
+    """Role and politeness of each live region, in the page's order."""
+    return [(n["role"], n["live"]) for n in browser.accessible_nodes()
+            if n.get("live") and n["role"] not in ("StaticText", "InlineTextBox")]
+
+
+def ask(browser, typed):
+    """Types a date into the field, as a player's tap and keys would, asks,
+    and waits for the answer to it."""
+    field = browser.driver.find_element(By.ID, "today")
+    field.click()
+    browser.js("arguments[0].value = ''", field)
+    field.send_keys(typed, Keys.ENTER)
+    browser.wait_for(f"the answer to {typed!r}",
+                     lambda: browser.js("return document.getElementById('answer').textContent").startswith("На "))
+
+
+def check_reply_in_view(browser, page, scale):
+    """After a question, the whole answer is in sight without scrolling: on a
+    phone before and after Calc, and above an on-screen keyboard (360 × 400
+    left to the page)."""
+    for width, height in ((360, 740), (320, 568), (360, 400)):
+        browser.set_screen(width, height, scale, True)
+        for calc_first in (False, True):
+            browser.driver.get(page.as_uri())
+            browser.js("localStorage.clear()")
+            if calc_first:
+                browser.driver.find_element(By.ID, "btnCalc").click()
+                browser.wait_for("the report", lambda: browser.js("return document.getElementById('memYear').value"))
+            for typed in ("16.03.3305", "10.11.3309"):
+                ask(browser, typed)
+                shown = browser.js("""
+                    const answer = document.getElementById('answer').getBoundingClientRect();
+                    const view = visualViewport;
+                    return answer.height > 0 && answer.top >= view.offsetTop - 0.5
+                        && answer.bottom <= view.offsetTop + view.height + 0.5;
+                """)
+                when = "after Calc" if calc_first else "before Calc"
+                check(shown, f"at {width} × {height} {when}, the answer to {typed!r} is in sight")
 
 
 def check_layout(browser, case):
@@ -202,17 +256,63 @@ def check_player_case(case, page, report):
     with chromium() as browser:
         browser.set_screen(width, height, scale, phone)
         browser.driver.get(page.as_uri())
+        browser.js("localStorage.clear()")
         check(browser.js("return document.title") == "Velbrask", "the title is Velbrask")
         check(browser.js("return document.documentElement.lang") == "ru", "the page is in Russian")
         browser.wait_for("the focus on Calc", lambda: browser.js("return document.activeElement.id") == "btnCalc")
+        check(live_regions(browser) == EXPECTED_LIVE_REGIONS,
+              f"before the first answer, its live regions are there: {live_regions(browser)}")
+        field = browser.driver.find_element(By.ID, "today")
+        check(field.get_attribute("inputMode") == "decimal", "the field asks a phone for digits and a separator")
         check_report_presses(browser, report)
         check_next_sale(browser, report)
         check_accessible_tree(browser)
         check_layout(browser, case)
         requests = browser.requests_of(page.as_uri())
         check(requests == [page.as_uri()], f"the page asks for nothing but itself: {requests}")
+        check_kept_date(browser)
+        if phone:
+            check_reply_in_view(browser, page, scale)
         problems = browser.console_problems()
         check(problems == [], f"the console has no error or warning: {problems}")
+
+
+def wait_until_ready(browser):
+    browser.wait_for("the schedule", lambda: browser.js(
+        "return performance.getEntriesByName('velbrask-ready').length > 0"))
+
+
+def check_kept_date(browser):
+    """The last date answered is answered again when the page opens."""
+    last_answered = [row for row in NEXT_SALE_ROWS if row[2]][-1]
+    browser.driver.refresh()
+    wait_until_ready(browser)
+    text_of = lambda id: browser.js(f"return document.getElementById('{id}').textContent")
+    browser.wait_for("the kept date's answer", lambda: text_of("answer") != "")
+    field = browser.driver.find_element(By.ID, "today")
+    check(field.get_attribute("value") == last_answered[0], f"the last date answered is kept: {field.get_attribute('value')!r}")
+    check(text_of("answer") == last_answered[2], f"and answered again: {text_of('answer')!r}")
+    check(text_of("todayProblem") == "", "with no reason shown")
+
+
+def check_storage_refused(page):
+    """A browser that refuses storage loses only the kept date."""
+    with chromium() as browser:
+        browser.driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": """
+            Object.defineProperty(window, 'localStorage', {get() {
+                throw new DOMException('The operation is insecure.', 'SecurityError');
+            }});"""})
+        browser.driver.get(page.as_uri())
+        typed, _, answer, _ = NEXT_SALE_ROWS[0]
+        ask(browser, typed)
+        text_of = lambda id: browser.js(f"return document.getElementById('{id}').textContent")
+        check(text_of("answer") == answer, f"without storage, {typed!r} is answered: {text_of('answer')!r}")
+        browser.driver.refresh()
+        wait_until_ready(browser)
+        check(browser.driver.find_element(By.ID, "today").get_attribute("value") == "" and text_of("answer") == "",
+              "without storage, the page opens with an empty field")
+        problems = browser.console_problems()
+        check(problems == [], f"without storage, the console has no error or warning: {problems}")
 
 
 class CountingHandler(http.server.SimpleHTTPRequestHandler):
@@ -277,6 +377,7 @@ def main():
         check_served(page, report)
     elif case == "without":
         check_without(page)
+        check_storage_refused(page)
     else:
         sys.exit(f"check_page.py: no case {case!r}")
     if failures:

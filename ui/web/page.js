@@ -13,7 +13,7 @@
     // A module that cannot start (no WebAssembly) throws at once or rejects.
     const core = new Promise(resolve => resolve(createVelbraskCore())).then(module => ({
         report: module.cwrap('velbrask_report', 'string', []),
-        nextSale: module.cwrap('velbrask_next_sale', 'string', ['string']),
+        nextSales: module.cwrap('velbrask_next_sales', 'string', ['string']),
         dateProblem: module.cwrap('velbrask_date_problem', 'string', ['string']),
     }));
     core.then(() => performance.mark('velbrask-ready'), () => {
@@ -23,6 +23,26 @@
     const withCore = action => event => {
         event.preventDefault();
         core.then(action, () => {});
+    };
+
+    // The last date answered, kept for the next visit. A browser may refuse
+    // storage (a private window, a page from disk): then it is not kept.
+    const keptDate = {
+        key: 'velbrask.date',
+        read() {
+            try {
+                return localStorage.getItem(this.key);
+            } catch {
+                return null;
+            }
+        },
+        write(text) {
+            try {
+                localStorage.setItem(this.key, text);
+            } catch {
+                // Not kept; the answer stands.
+            }
+        },
     };
 
     // Where the style sheet says so (a narrow screen), the box grows to its
@@ -35,18 +55,32 @@
     };
     addEventListener('resize', fitBox);
 
-    element('btnCalc').addEventListener('click', withCore(schedule => {
-        box.value = schedule.report();
-        fitBox();
-    }));
-    element('nextSale').addEventListener('submit', withCore(schedule => {
+    // On a phone the report pushes the field far down, and a keyboard
+    // covers half the screen: the reply is brought into sight.
+    const ask = (schedule, bringIntoView) => {
         const problem = schedule.dateProblem(today.value);
         todayProblem.textContent = problem;
         if (problem) {
             today.setAttribute('aria-invalid', 'true');
-            return;
+        } else {
+            today.removeAttribute('aria-invalid');
+            answer.textContent = schedule.nextSales(today.value);
+            keptDate.write(today.value);
         }
-        today.removeAttribute('aria-invalid');
-        answer.textContent = schedule.nextSale(today.value);
+        if (bringIntoView) {
+            (problem ? todayProblem : answer).scrollIntoView({block: 'nearest'});
+        }
+    };
+
+    element('btnCalc').addEventListener('click', withCore(schedule => {
+        box.value = schedule.report();
+        fitBox();
     }));
+    element('nextSale').addEventListener('submit', withCore(schedule => ask(schedule, true)));
+
+    const kept = keptDate.read();
+    if (kept) {
+        today.value = kept;
+        core.then(schedule => ask(schedule, false), () => {});
+    }
 })();
