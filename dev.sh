@@ -8,7 +8,7 @@
 #   ./dev.sh native        build and run every test but the Windows programs'
 #   ./dev.sh trixie        the same as native, in a Debian 13 root of its own
 #   ./dev.sh windows       cross-build velbrask.exe and velbrask-report.exe, and their zip
-#   ./dev.sh web           build the page, build/web-release/page/velbrask-VERSION.html
+#   ./dev.sh web           build the page and the site, in build/web-release/page/
 #   ./dev.sh package       build the .deb package
 #   ./dev.sh reproducible  build the packages twice and compare their bytes
 #   ./dev.sh bench         build and run the benchmarks
@@ -158,7 +158,7 @@ windows)
 web)
     install_missing "${web_packages[@]}"
     cmake --workflow --preset web-page
-    ls -l build/web-release/page/velbrask-*.html
+    ls -l build/web-release/page/velbrask-*.html build/web-release/page/velbrask-*-site.zip
     ;;
 package)
     install_missing "${build_packages[@]}" "${package_packages[@]}"

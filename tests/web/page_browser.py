@@ -69,6 +69,17 @@ class Browser:
         return [entry["message"] for entry in self.driver.get_log("browser")
                 if entry["level"] in ("SEVERE", "WARNING")]
 
+    def requests_from(self, origin):
+        """Every URL that any page or worker from origin asked for, as
+        Chromium's network log has them."""
+        urls = []
+        for entry in self.driver.get_log("performance"):
+            message = json.loads(entry["message"])["message"]
+            if (message["method"] == "Network.requestWillBeSent"
+                    and message["params"].get("documentURL", "").startswith(origin)):
+                urls.append(message["params"]["request"]["url"])
+        return urls
+
     def requests_of(self, document):
         """Every URL that the document asked for, data: ones aside, itself
         included, as Chromium's network log has them."""

@@ -20,17 +20,11 @@ def csp_hash(text):
     return "'sha256-" + base64.b64encode(digest).decode() + "'"
 
 
-def main():
-    parser = argparse.ArgumentParser(description=__doc__)
-    for name in ("template", "style", "core", "script", "icon", "notices", "output"):
-        parser.add_argument("--" + name, required=True, type=pathlib.Path)
-    for name in ("version", "copyright", "emscripten-version"):
-        parser.add_argument("--" + name, required=True)
-    arguments = parser.parse_args()
+def page_text(arguments, site_head="", site_script="", site_policy=()):
+    """The page's text; a site's page adds its head, script and policy."""
     read = lambda path: path.read_text(encoding="utf-8")
-
     style = read(arguments.style)
-    script = read(arguments.core) + "\n" + read(arguments.script)
+    script = read(arguments.core) + "\n" + read(arguments.script) + site_script
     # Text that would end the script element, or make the parser take what
     # follows as a comment, must not be inside it.
     if re.search(r"</script|<!--", script, re.IGNORECASE):
@@ -46,22 +40,39 @@ def main():
         "default-src 'none'",
         f"script-src {csp_hash(script)} 'wasm-unsafe-eval'",
         f"style-src {csp_hash(style)}",
-        "img-src data:",
+        # A site's manifest names its icons, which the browser loads for the page.
+        "img-src " + ("'self' data:" if site_policy else "data:"),
         # Emscripten's script reads the wasm inside it through fetch() when
         # it can; a data: address reaches no network.
         "connect-src data:",
+        *site_policy,
         "base-uri 'none'",
         "form-action 'none'",
     ])
 
     page = read(arguments.template)
-    for marker, text in (("@CSP@", policy), ("@ICON@", icon), ("@STYLE@", style),
+    for marker, text in (("@CSP@", policy), ("@ICON@", icon), ("@SITE_HEAD@", site_head), ("@STYLE@", style),
                          ("@NOTICES@", notices), ("@SCRIPT@", script)):
         if marker not in page:
             sys.exit(f"make_page.py: the template has no {marker}")
         page = page.replace(marker, text)
+    return page
+
+
+def add_page_arguments(parser):
+    for name in ("template", "style", "core", "script", "icon", "notices"):
+        parser.add_argument("--" + name, required=True, type=pathlib.Path)
+    for name in ("version", "copyright", "emscripten-version"):
+        parser.add_argument("--" + name, required=True)
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__)
+    add_page_arguments(parser)
+    parser.add_argument("--output", required=True, type=pathlib.Path)
+    arguments = parser.parse_args()
     arguments.output.parent.mkdir(parents=True, exist_ok=True)
-    arguments.output.write_text(page, encoding="utf-8", newline="\n")
+    arguments.output.write_text(page_text(arguments), encoding="utf-8", newline="\n")
 
 
 if __name__ == "__main__":

@@ -1,0 +1,94 @@
+#!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The Velbrask developers
+# SPDX-License-Identifier: MIT
+"""Makes the site that a phone installs on its home screen: the page with
+a web app manifest, its icons and a service worker that keeps every file
+for use offline, in a folder and in a zip of it. Any static host serves it,
+in its root or in a sub-folder: every address in it is relative.
+
+With --worker-only FOLDER, writes the worker again for the files that the
+folder holds, so that a changed file makes a new version."""
+
+import argparse
+import hashlib
+import json
+import os
+import pathlib
+import shutil
+import sys
+import time
+import zipfile
+
+import make_page
+
+WORKER = "service-worker.js"
+# What the page's head names: the manifest and the icon an iPhone puts on
+# its home screen.
+SITE_HEAD = ('<link rel="manifest" href="manifest.webmanifest">\n'
+             '<link rel="apple-touch-icon" href="apple-touch-icon.png">\n')
+# The manifest and the worker come from the site itself; nothing else does.
+SITE_POLICY = ("manifest-src 'self'", "worker-src 'self'")
+# Icon in ui/icon/ | its name in the site
+ICONS = {
+    "velbrask-192.png": "icon-192.png",
+    "velbrask-512.png": "icon-512.png",
+    "velbrask-maskable-512.png": "icon-maskable-512.png",
+    "velbrask-apple-touch-180.png": "apple-touch-icon.png",
+}
+
+
+def write_worker(folder, template):
+    """The worker for the files in folder: each with its SHA-256, which the
+    worker checks, and one version for them all."""
+    files = {}
+    for path in sorted(folder.iterdir()):
+        if path.name != WORKER:
+            files[path.name] = hashlib.sha256(path.read_bytes()).hexdigest()
+    version = hashlib.sha256(json.dumps(files, sort_keys=True).encode()).hexdigest()[:16]
+    worker = (template.read_text(encoding="utf-8")
+              .replace("@VERSION@", version)
+              .replace("@FILES@", json.dumps(files, indent=4, sort_keys=True)))
+    (folder / WORKER).write_text(worker, encoding="utf-8", newline="\n")
+
+
+def write_zip(folder, output, top):
+    """Every file of folder under top/, stored with one time, in one order."""
+    epoch = int(os.environ.get("SOURCE_DATE_EPOCH", "315532800"))
+    stamp = time.gmtime(max(epoch, 315532800))[:6]
+    with zipfile.ZipFile(output, "w", zipfile.ZIP_DEFLATED) as archive:
+        for path in sorted(folder.iterdir()):
+            entry = zipfile.ZipInfo(f"{top}/{path.name}", date_time=stamp)
+            entry.external_attr = 0o644 << 16
+            entry.compress_type = zipfile.ZIP_DEFLATED
+            archive.writestr(entry, path.read_bytes())
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__)
+    parser.add_argument("--worker-template", required=True, type=pathlib.Path)
+    parser.add_argument("--worker-only", type=pathlib.Path, metavar="FOLDER")
+    known, _ = parser.parse_known_args()
+    if known.worker_only:
+        write_worker(known.worker_only, known.worker_template)
+        return
+    make_page.add_page_arguments(parser)
+    for name in ("register", "manifest", "icons", "folder", "output"):
+        parser.add_argument("--" + name, required=True, type=pathlib.Path)
+    arguments = parser.parse_args()
+
+    folder = arguments.folder
+    shutil.rmtree(folder, ignore_errors=True)
+    folder.mkdir(parents=True)
+    register = "\n" + arguments.register.read_text(encoding="utf-8")
+    page = make_page.page_text(arguments, SITE_HEAD, register, SITE_POLICY)
+    (folder / "index.html").write_text(page, encoding="utf-8", newline="\n")
+    shutil.copyfile(arguments.manifest, folder / "manifest.webmanifest")
+    for source, name in ICONS.items():
+        shutil.copyfile(arguments.icons / source, folder / name)
+    write_worker(folder, arguments.worker_template)
+    arguments.output.parent.mkdir(parents=True, exist_ok=True)
+    write_zip(folder, arguments.output, "velbrask")
+
+
+if __name__ == "__main__":
+    sys.exit(main())
