@@ -173,14 +173,15 @@ def live_regions(browser):
 
 
 def ask(browser, typed):
-    """Types a date into the field, as a player's tap and keys would, asks,
-    and waits for the answer to it."""
+    """Types a date in the form dd.mm.yyyy into the field, as a player's tap
+    and keys would, asks, and waits for the answer that names it."""
     field = browser.driver.find_element(By.ID, "today")
     field.click()
     browser.js("arguments[0].value = ''", field)
     field.send_keys(typed, Keys.ENTER)
+    named = f"На {typed.strip().replace(',', '.')}:"
     browser.wait_for(f"the answer to {typed!r}",
-                     lambda: browser.js("return document.getElementById('answer').textContent").startswith("На "))
+                     lambda: browser.js("return document.getElementById('answer').textContent").startswith(named))
 
 
 def check_reply_in_view(browser, page, scale):
