@@ -20,8 +20,9 @@ def csp_hash(text):
     return "'sha256-" + base64.b64encode(digest).decode() + "'"
 
 
-def page_text(arguments, site_head="", site_script="", site_policy=()):
-    """The page's text; a site's page adds its head, script and policy."""
+def page_text(arguments, site_head="", site_script="", site_sources=()):
+    """The page's text; a site's page adds its head, its script, and the
+    (directive, source) pairs that its policy allows besides the page's."""
     read = lambda path: path.read_text(encoding="utf-8")
     style = read(arguments.style)
     script = read(arguments.core) + "\n" + read(arguments.script) + site_script
@@ -36,19 +37,20 @@ def page_text(arguments, site_head="", site_script="", site_policy=()):
     if "--" in notices:
         sys.exit("make_page.py: the notices hold '--', which would end their comment")
     icon = "data:image/svg+xml;base64," + base64.b64encode(arguments.icon.read_bytes()).decode()
-    policy = "; ".join([
-        "default-src 'none'",
-        f"script-src {csp_hash(script)} 'wasm-unsafe-eval'",
-        f"style-src {csp_hash(style)}",
-        # A site's manifest names its icons, which the browser loads for the page.
-        "img-src " + ("'self' data:" if site_policy else "data:"),
+    sources = {
+        "default-src": ["'none'"],
+        "script-src": [csp_hash(script), "'wasm-unsafe-eval'"],
+        "style-src": [csp_hash(style)],
+        "img-src": ["data:"],
         # Emscripten's script reads the wasm inside it through fetch() when
         # it can; a data: address reaches no network.
-        "connect-src data:",
-        *site_policy,
-        "base-uri 'none'",
-        "form-action 'none'",
-    ])
+        "connect-src": ["data:"],
+        "base-uri": ["'none'"],
+        "form-action": ["'none'"],
+    }
+    for directive, source in site_sources:
+        sources.setdefault(directive, []).insert(0, source)
+    policy = "; ".join(f"{directive} {' '.join(allowed)}" for directive, allowed in sources.items())
 
     page = read(arguments.template)
     for marker, text in (("@CSP@", policy), ("@ICON@", icon), ("@SITE_HEAD@", site_head), ("@STYLE@", style),

@@ -26,8 +26,9 @@ WORKER = "service-worker.js"
 # its home screen.
 SITE_HEAD = ('<link rel="manifest" href="manifest.webmanifest">\n'
              '<link rel="apple-touch-icon" href="apple-touch-icon.png">\n')
-# The manifest and the worker come from the site itself; nothing else does.
-SITE_POLICY = ("manifest-src 'self'", "worker-src 'self'")
+# The manifest, the icons it names, which the browser loads for the page,
+# and the worker come from the site itself; nothing else does.
+SITE_SOURCES = (("img-src", "'self'"), ("manifest-src", "'self'"), ("worker-src", "'self'"))
 # Icon in ui/icon/ | its name in the site
 ICONS = {
     "velbrask-192.png": "icon-192.png",
@@ -53,9 +54,9 @@ def write_worker(folder, template):
 
 def write_zip(folder, output, top):
     """Every file of folder under top/, stored with one time, in one order."""
-    epoch = int(os.environ.get("SOURCE_DATE_EPOCH", "315532800"))
-    stamp = time.gmtime(max(epoch, 315532800))[:6]
-    with zipfile.ZipFile(output, "w", zipfile.ZIP_DEFLATED) as archive:
+    earliest = 315532800  # 1980, the first time a zip can store
+    stamp = time.gmtime(max(int(os.environ.get("SOURCE_DATE_EPOCH", earliest)), earliest))[:6]
+    with zipfile.ZipFile(output, "w") as archive:
         for path in sorted(folder.iterdir()):
             entry = zipfile.ZipInfo(f"{top}/{path.name}", date_time=stamp)
             entry.external_attr = 0o644 << 16
@@ -80,7 +81,7 @@ def main():
     shutil.rmtree(folder, ignore_errors=True)
     folder.mkdir(parents=True)
     register = "\n" + arguments.register.read_text(encoding="utf-8")
-    page = make_page.page_text(arguments, SITE_HEAD, register, SITE_POLICY)
+    page = make_page.page_text(arguments, SITE_HEAD, register, SITE_SOURCES)
     (folder / "index.html").write_text(page, encoding="utf-8", newline="\n")
     shutil.copyfile(arguments.manifest, folder / "manifest.webmanifest")
     for source, name in ICONS.items():
