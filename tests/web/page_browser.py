@@ -69,29 +69,24 @@ class Browser:
         return [entry["message"] for entry in self.driver.get_log("browser")
                 if entry["level"] in ("SEVERE", "WARNING")]
 
-    def requests_from(self, origin):
-        """Every URL that any page or worker from origin asked for, as
-        Chromium's network log has them."""
-        urls = []
+    def _requests(self, asked_by):
+        """The URL of every request in Chromium's network log since the last
+        look, made by a document that asked_by takes."""
         for entry in self.driver.get_log("performance"):
             message = json.loads(entry["message"])["message"]
-            if (message["method"] == "Network.requestWillBeSent"
-                    and message["params"].get("documentURL", "").startswith(origin)):
-                urls.append(message["params"]["request"]["url"])
-        return urls
+            if message["method"] == "Network.requestWillBeSent":
+                document = message["params"].get("documentURL", "")
+                if asked_by(document):
+                    yield message["params"]["request"]["url"]
+
+    def requests_from(self, origin):
+        """Every URL that any page or worker from origin asked for."""
+        return list(self._requests(lambda document: document.startswith(origin)))
 
     def requests_of(self, document):
         """Every URL that the document asked for, data: ones aside, itself
-        included, as Chromium's network log has them."""
-        urls = []
-        for entry in self.driver.get_log("performance"):
-            message = json.loads(entry["message"])["message"]
-            if message["method"] != "Network.requestWillBeSent":
-                continue
-            url = message["params"]["request"]["url"]
-            if message["params"].get("documentURL") == document and not url.startswith("data:"):
-                urls.append(url)
-        return urls
+        included."""
+        return [url for url in self._requests(lambda asker: asker == document) if not url.startswith("data:")]
 
 
 @contextlib.contextmanager
