@@ -132,15 +132,26 @@ def check_png_sizes(site):
         check(header[:8] == b"\x89PNG\r\n\x1a\n" and f"{width}x{height}" == size, f"{name} is a {size} PNG")
 
 
-def reopen(browser, address):
+def running_at(browser, address):
+    """The kinds of the browser's pages and workers at the site that are
+    running, a closing page and a worker that has not yet given way
+    included."""
+    targets = browser.driver.execute_cdp_cmd("Target.getTargets", {})["targetInfos"]
+    return sorted(target["type"] for target in targets if target["url"].startswith(address))
+
+
+def reopen(browser, address, closed=None):
     """Closes the site's tab and opens it in a new one, as a player closes
-    the app and opens it again."""
+    the app and opens it again; closed, where given, is how to see that the
+    browser is done closing it."""
     old = browser.driver.current_window_handle
     browser.driver.switch_to.new_window("tab")
     new = browser.driver.current_window_handle
     browser.driver.switch_to.window(old)
     browser.driver.close()
     browser.driver.switch_to.window(new)
+    if closed:
+        browser.wait_for("the closed page's end", closed)
     browser.driver.get(address)
     wait_until_ready(browser)
 
@@ -192,7 +203,10 @@ def check_place(place, site_zip, make_site, worker_template, report):
                 browser.wait_for("the next version's worker, installed", lambda: browser.js("""
                     return navigator.serviceWorker.getRegistration().then(
                         r => r.waiting !== null || document.body.innerHTML.includes('Velbrask next 1.'))"""))
-                reopen(browser, address)
+                # Once the last page of the first version is gone, the next
+                # worker takes over, and the first one stops: a player opens
+                # the app again later than a test can.
+                reopen(browser, address, closed=lambda: running_at(browser, address) == ["service_worker"])
                 shown = version_shown(browser, versions)
                 check(shown == "next", f"{place}: by the second opening, the next version whole: {shown}")
                 check(controlled(browser), f"{place}: the next version's worker controls the page")
