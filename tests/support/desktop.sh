@@ -119,10 +119,17 @@ start_screen_reader_desktop() {
 }
 
 # window_of PID: the id of the visible window named Velbrask that the
-# process PID made, once it shows; a window of an instance that has ended
-# may linger on the display for a moment, and is not it.
+# process PID made, once it shows, or nothing after twenty seconds. A window
+# of an instance that has ended may linger on the display for a moment, and
+# is not it. xdotool gives up when a window goes while it walks the tree (an
+# ended instance's, or its frame), so the walk is tried again.
 window_of() {
-    timeout 20 xdotool search --sync --onlyvisible --pid "$1" --name '^Velbrask$' | head -1
+    local window
+    for _ in $(seq 200); do
+        window=$(xdotool search --onlyvisible --pid "$1" --name '^Velbrask$' 2>/dev/null | head -1) || true
+        [[ -n "$window" ]] && { echo "$window"; return 0; }
+        sleep 0.1
+    done
 }
 
 # stop_process DIR NAME: ends the process whose pid is in DIR/NAME.pid and
