@@ -12,7 +12,11 @@ clear_desktop_environment
 export DBUS_SESSION_BUS_ADDRESS=disabled:
 export WINEPREFIX="$session/prefix"
 export WINEDEBUG=-all
-export WINEDLLOVERRIDES="mscoree,mshtml=,winemenubuilder.exe=d"
+export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
+# What Wine writes outside its prefix (menus, file types) stays in the
+# session too.
+export HOME="$session/home"
+mkdir -p "$HOME"
 # A curated session sees only the faces its fonts.conf names; a stock one
 # sees the system's, as a user's Wine does.
 if [[ -f "$session/fonts.conf" ]]; then
