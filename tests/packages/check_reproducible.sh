@@ -20,6 +20,11 @@ for package in "$a"/*; do
     case "$name" in
     *.deb) dpkg-deb -R "$package" "$scratch/a" && dpkg-deb -R "$b/$name" "$scratch/b" ;;
     *.zip) unzip -q "$package" -d "$scratch/a" && unzip -q "$b/$name" -d "$scratch/b" ;;
+    *.msi)
+        mkdir "$scratch/a" "$scratch/b"
+        msidump -s -t -d "$scratch/a" "$package" >/dev/null && msidump -s -t -d "$scratch/b" "$b/$name" >/dev/null
+        diff <(msiinfo suminfo "$package") <(msiinfo suminfo "$b/$name") >&2 || true
+        ;;
     *) continue ;;
     esac
     diff -rq "$scratch/a" "$scratch/b" >&2 || true

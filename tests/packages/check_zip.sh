@@ -2,7 +2,7 @@
 # SPDX-FileCopyrightText: 2026 The Velbrask developers
 # SPDX-License-Identifier: MIT
 # check_zip.sh PACKAGE_DIR WINE_SESSION WINDOW_PROBE EXPECTED_REPORT: the zip
-# that the windows-zip workflow made: what it holds; unpacked, both programs
+# that the windows-packages workflow made: what it holds; unpacked, both programs
 # run from there under Wine, the report's bytes and the window's text.
 set -euo pipefail
 # shellcheck source=file_list.sh

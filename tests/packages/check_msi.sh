@@ -1,0 +1,85 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Velbrask developers
+# SPDX-License-Identifier: MIT
+# check_msi.sh PACKAGE_DIR OLDER_DIR ICON: the installer beside the zip, read
+# as Windows Installer reads it: a per-user install of the zip's very files
+# into the user's programs folder, a Start-menu shortcut, the entry under
+# Apps, in Russian, and upgrades by a code that never changes. OLDER_DIR has
+# an installer of an older version, made from the same build.
+set -euo pipefail
+# shellcheck source=file_list.sh
+source "$(dirname "${BASH_SOURCE[0]}")/file_list.sh"
+packages="$1" older_packages="$2" icon="$3"
+msi=$(echo "$packages"/velbrask-*-win64.msi)
+older=$(echo "$older_packages"/velbrask-*-win64.msi)
+zip="${msi%.msi}.zip"
+[[ -f "$msi" && -f "$zip" && -f "$older" ]] || { echo "no installer, zip or older installer" >&2; exit 1; }
+version=$(basename "$msi" -win64.msi)
+version=${version#velbrask-}
+upgrade_code='{BC67C081-F6D2-4BDF-BFDA-304FFB3BD4A8}'
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+failed=0
+fail() { echo "FAIL $*" >&2; failed=1; }
+
+# The rows of TABLE, without its three header lines, sorted.
+rows() { msiinfo export "$1" "$2" | tail -n +4 | tr -d '\r' | sort; }
+property() { rows "$1" Property | awk -F'\t' -v name="$2" '$1 == name { print $2 }'; }
+summary() { msiinfo suminfo "$1" | sed -n "s/^$2: //p"; }
+
+# The same files as the zip, byte for byte, in the user's programs folder.
+unzip -q "$zip" -d "$scratch/zip"
+msiextract -C "$scratch/msi" "$msi" >/dev/null
+require_file_list "$(cd "$scratch/zip"/* && find . -type f | sort)" \
+    "$(cd "$scratch/msi/Programs/Velbrask" && find . -type f | sort)"
+diff -r "$scratch/zip"/* "$scratch/msi/Programs/Velbrask" >&2 || fail "the installer's files are not the zip's"
+
+# table | rows it must have, one a line, fields apart by tabs
+expected=(
+    "Directory|UserProgramsFolder	LocalAppDataFolder	Programs
+INSTALLDIR	UserProgramsFolder	Velbrask"
+    "Shortcut|VelbraskShortcut	ProgramMenuFolder	Velbrask	Shortcut	[#VelbraskExe]		Дни, в которые на пиратской базе продаётся суб-модем		velbrask.ico	0		INSTALLDIR				"
+    "LaunchCondition|NOT WIX_DOWNGRADE_DETECTED	Уже установлена более новая версия Velbrask. Чтобы установить эту, сначала удалите новую в разделе «Приложения» параметров Windows."
+    "Upgrade|$upgrade_code		$version		1		WIX_UPGRADE_DETECTED
+$upgrade_code	$version			2		WIX_DOWNGRADE_DETECTED"
+)
+for case in "${expected[@]}"; do
+    table=${case%%|*}
+    missing=$(comm -23 <(sort <<<"${case#*|}") <(rows "$msi" "$table"))
+    [[ -z "$missing" ]] || fail "$table lacks: $missing"
+done
+
+# property | value
+properties=(
+    "ProductName|Velbrask"
+    "ProductVersion|$version"
+    "Manufacturer|The Velbrask developers"
+    "ProductLanguage|1049"
+    "UpgradeCode|$upgrade_code"
+    "ARPPRODUCTICON|velbrask.ico"
+    "ARPNOMODIFY|1"
+    "ARPSIZE|$((($(cat "$scratch/zip"/*/* | wc -c) + 1023) / 1024))"
+    # Per user: no ALLUSERS at all.
+    "ALLUSERS|"
+)
+for case in "${properties[@]}"; do
+    name=${case%%|*} wanted=${case#*|}
+    [[ "$(property "$msi" "$name")" == "$wanted" ]] || fail "$name is '$(property "$msi" "$name")', not '$wanted'"
+done
+
+# The summary: x64 in Russian; word count 10, compressed and needing no
+# administrator.
+[[ "$(summary "$msi" Template)" == "x64;1049" ]] || fail "the summary's platform and language: $(summary "$msi" Template)"
+[[ "$(summary "$msi" Source)" == "10 (a)" ]] || fail "the summary's word count: $(summary "$msi" Source)"
+[[ "$(msiinfo export "$msi" _ForceCodepage | tr -d '\r\0' | grep -c $'^1251\t_ForceCodepage$')" == 1 ]] || fail "the code page is not 1251"
+msiinfo extract "$msi" Icon.velbrask.ico | cmp -s - "$icon" || fail "the icon is not the program's"
+
+# A new version knows the last: the same upgrade code and components, a
+# product code and a package code of its own.
+[[ "$(property "$older" UpgradeCode)" == "$upgrade_code" ]] || fail "the older installer has another upgrade code"
+[[ "$(rows "$older" Component)" == "$(rows "$msi" Component)" ]] || fail "the components changed with the version"
+[[ "$(property "$older" ProductCode)" != "$(property "$msi" ProductCode)" ]] || fail "two versions share a product code"
+[[ "$(summary "$older" 'Revision number (UUID)')" != "$(summary "$msi" 'Revision number (UUID)')" ]] ||
+    fail "two versions share a package code"
+[[ $failed == 0 ]] && echo "$msi: $(wc -c <"$msi") bytes"
+exit $failed

@@ -1,0 +1,110 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Velbrask developers
+# SPDX-License-Identifier: MIT
+# check_msi_install.sh PACKAGE_DIR OLDER_DIR INSTALLER_PROBE WINDOW_PROBE
+# EXPECTED_REPORT ICON: the installer as a Windows user runs it, under a
+# stock Wine with a fresh prefix of the test's own: installed silently, the
+# programs run from where it put them, the shortcut and the entry under Apps
+# read back; uninstalled, with nothing left; an older version upgraded and a
+# newer one not downgraded. OLDER_DIR has an installer of an older version.
+set -euo pipefail
+here="$(dirname "${BASH_SOURCE[0]}")"
+packages="$1" older_packages="$2" installer_probe="$3" window_probe="$4" expected="$5" icon="$6"
+msi=$(echo "$packages"/velbrask-*-win64.msi)
+older=$(echo "$older_packages"/velbrask-*-win64.msi)
+[[ -f "$msi" && -f "$older" ]] || { echo "no installer in $packages or $older_packages" >&2; exit 1; }
+# row TABLE KEY: the second field of the installer's row KEY in TABLE.
+row() { msiinfo export "$msi" "$1" | tr -d '\r' | awk -F'\t' -v key="$2" '$1 == key { print $2 }'; }
+version=$(row Property ProductVersion)
+product_code=$(row Property ProductCode)
+refusal=$(row LaunchCondition 'NOT WIX_DOWNGRADE_DETECTED')
+
+session=$(mktemp -d)
+trap '"$here/../support/wine-session.sh" stop "$session"; rm -rf "$session"' EXIT
+"$here/../support/wine-session.sh" start "$session" stock
+failed=0
+fail() { echo "FAIL $*" >&2; failed=1; }
+run() { "$here/../support/wine-run.sh" "$session" "$@"; }
+windows_path() { echo "Z:${1//\//\\}"; }
+unix_path() { run winepath -u "$1" | tr -d '\r'; }
+install() { run msiexec /i "$(windows_path "$1")" /qn; }
+registry() { run reg query "$@" 2>/dev/null | tr -d '\r'; }
+# Wine writes the entries under Apps there, for every user.
+uninstall_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall'
+installed_version() { registry "$uninstall_key\\$product_code" | value DisplayVersion; }
+# value NAME: the data of the value NAME in what reg query printed.
+value() { sed -n "s/^ *$1 \{2,\}REG_[A-Z_]* \{2,\}//p"; }
+# squashed GUID: the GUID as Windows Installer names its registry keys, each
+# group's digits backwards.
+squashed() {
+    local hex=${1//[{\}-]/}
+    echo "$(rev <<<"${hex:0:8}")$(rev <<<"${hex:8:4}")$(rev <<<"${hex:12:4}")$(sed 's/\(.\)\(.\)/\2\1/g' <<<"${hex:16}")"
+}
+
+local_app_data=$(run cmd /c 'echo %LOCALAPPDATA%' | tr -d '\r')
+folder="$local_app_data\\Programs\\Velbrask"
+link="$(run cmd /c 'echo %APPDATA%' | tr -d '\r')\\Microsoft\\Windows\\Start Menu\\Programs\\Velbrask.lnk"
+unzip -q "${msi%.msi}.zip" -d "$session/zip"
+
+install "$msi" || fail "the installer ends with status $?"
+diff -r "$session/zip"/* "$(unix_path "$folder")" >&2 || fail "the installed files are not the zip's"
+
+# The shortcut: target, working folder, description and icon, as the shell reads them.
+mapfile -t shortcut < <(run "$installer_probe" shortcut "$link" | tr -d '\r')
+[[ "${shortcut[0]:-}" == "$folder\\velbrask.exe" ]] || fail "the shortcut starts '${shortcut[0]:-}'"
+[[ "${shortcut[1]:-}" == "$folder\\" ]] || fail "the shortcut starts in '${shortcut[1]:-}'"
+[[ "${shortcut[2]:-}" == "Дни, в которые на пиратской базе продаётся суб-модем" ]] ||
+    fail "the shortcut's description is '${shortcut[2]:-}'"
+cmp -s "$(unix_path "${shortcut[3]%,0}")" "$icon" || fail "the shortcut's icon '${shortcut[3]:-}' is not the program's"
+
+# The entry under Apps.
+entry=$(registry "$uninstall_key\\$product_code")
+# value | what the entry holds
+entry_values=(
+    "DisplayName|Velbrask"
+    "DisplayVersion|$version"
+    "Publisher|The Velbrask developers"
+    "NoModify|0x1"
+    "Size|$(row Property ARPSIZE)"
+)
+for case in "${entry_values[@]}"; do
+    name=${case%%|*} wanted=${case#*|}
+    [[ "$(value "$name" <<<"$entry")" == "$wanted" ]] || fail "the entry's $name is '$(value "$name" <<<"$entry")', not '$wanted'"
+done
+product_icon=$(registry 'HKCU\Software\Microsoft\Installer\Products' /s | value ProductIcon)
+cmp -s "$(unix_path "$product_icon")" "$icon" || fail "the entry's icon '$product_icon' is not the program's"
+
+# Both programs, from where the installer put them.
+run "$folder\\velbrask-report.exe" >"$session/report.txt"
+cmp "$expected" "$session/report.txt" || fail "the installed velbrask-report.exe prints another report"
+run "$window_probe" "${shortcut[0]:-$folder\\velbrask.exe}" "$expected" || fail "the installed velbrask.exe's window"
+
+# Uninstalled: no file, folder, shortcut, entry or registry value is left.
+# Wine exports the whole registry as UTF-16.
+run msiexec /x "$(windows_path "$msi")" /qn || fail "the uninstaller ends with status $?"
+[[ ! -e "$(unix_path "$local_app_data\\Programs")" ]] || fail "the programs folder is left: $(ls -R "$(unix_path "$local_app_data\\Programs")")"
+[[ ! -e "$(unix_path "$link")" ]] || fail "the shortcut is left"
+left=$(find "$session/prefix/drive_c" -iname '*velbrask*')
+[[ -z "$left" ]] || fail "files are left: $left"
+run regedit /E "$(windows_path "$session/registry.reg")"
+left=$(iconv -f UTF-16 -t UTF-8 "$session/registry.reg" | tr -d '\r' |
+    grep -i -e velbrask -e "${product_code:1:36}" -e "$(squashed "$product_code")" \
+        -e "$(squashed "$(row Property UpgradeCode)")" || true)
+[[ -z "$left" ]] || fail "the registry keeps: $left"
+
+# An older version, then this one: one entry, this version.
+install "$older" || fail "the older installer ends with status $?"
+install "$msi" || fail "the upgrade ends with status $?"
+entries=$(registry "$uninstall_key" /s | value DisplayName | grep -c '^Velbrask$' || true)
+[[ "$entries" == 1 ]] || fail "after the upgrade there are $entries entries"
+[[ "$(installed_version)" == "$version" ]] ||
+    fail "after the upgrade the entry says version $(installed_version)"
+
+# The older one over it: refused, with the installer's message, and nothing changes.
+mapfile -t answer < <(run "$installer_probe" refusal "$(windows_path "$older")" | tr -d '\r')
+[[ "${answer[0]:-}" == "$refusal" ]] || fail "the downgrade's message is '${answer[0]:-}'"
+[[ "${answer[1]:-}" == 1603 ]] || fail "the downgrade ends with status '${answer[1]:-}', not 1603 (a fatal error)"
+[[ "$(installed_version)" == "$version" ]] ||
+    fail "after the refused downgrade the entry says version $(installed_version)"
+[[ $failed == 0 ]] && echo "installed, run, upgraded, kept from a downgrade and uninstalled: $msi"
+exit $failed
