@@ -7,9 +7,10 @@
 #   ./dev.sh test          build and run every test
 #   ./dev.sh native        build and run every test but the Windows programs'
 #   ./dev.sh trixie        the same as native, in a Debian 13 root of its own
-#   ./dev.sh windows       cross-build velbrask.exe and velbrask-report.exe, and their zip
+#   ./dev.sh windows       cross-build velbrask.exe and velbrask-report.exe, their zip and installer
 #   ./dev.sh web           build the page and the site, in build/web-release/page/
 #   ./dev.sh package       build the .deb package
+#   ./dev.sh release       every release file from the commit, with SHA256SUMS
 #   ./dev.sh reproducible  build the packages twice and compare their bytes
 #   ./dev.sh bench         build and run the benchmarks
 #   ./dev.sh fuzz [ARG...] fuzz the date reader until stopped (libFuzzer's ARGs)
@@ -30,11 +31,12 @@ build_packages=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools libxcb1-de
 test_packages=(libgtest-dev clang-tidy clang-format dpkg-dev devscripts file lintian desktop-file-utils appstream appstream-compose locales tzdata
     fonts-dejavu-core qt6-translations-l10n xvfb openbox xdotool x11-utils dbus-x11 qt6-wayland weston dbus-daemon at-spi2-core
     python3 python3-pyatspi python3-pil git)
-windows_packages=(cmake ninja-build g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64)
+# wixl for the installer, and msitools' library from Python to finish it.
+windows_packages=(cmake ninja-build g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 wixl gir1.2-libmsi-1.0 python3-gi)
 # GoogleTest's sources for the cross build; Wine, the faces a user's Wine and
 # the curated one see, a virtual display and a window manager to run the tests.
-# unzip to open the zip as a player does.
-windows_test_packages=(googletest wine wine64 fonts-wine fonts-liberation fonts-liberation2 xvfb openbox unzip)
+# unzip to open the zip as a player does; msitools to read the installer.
+windows_test_packages=(googletest wine wine64 fonts-wine fonts-liberation fonts-liberation2 xvfb openbox unzip msitools)
 # Debian's emscripten, for the page; Chromium and its driver, with
 # Python's client of it, to use the page as a player does.
 web_packages=(cmake ninja-build emscripten)
@@ -151,9 +153,9 @@ trixie)
     ;;
 windows)
     install_missing "${windows_packages[@]}"
-    cmake --workflow --preset windows-zip
+    cmake --workflow --preset windows-packages
     ls -l build/windows-release/ui/win32/velbrask.exe build/windows-release/cli/velbrask-report.exe \
-        build/windows-release/package/velbrask-*-win64.zip
+        build/windows-release/package/velbrask-*-win64.zip build/windows-release/package/velbrask-*-win64.msi
     ;;
 web)
     install_missing "${web_packages[@]}"
@@ -164,13 +166,17 @@ package)
     install_missing "${build_packages[@]}" "${package_packages[@]}"
     cmake --workflow --preset deb
     ;;
+release)
+    install_missing git "${build_packages[@]}" "${package_packages[@]}" "${windows_packages[@]}" "${web_packages[@]}"
+    exec packaging/make_release.sh .
+    ;;
 reproducible)
     install_missing "${build_packages[@]}" "${test_packages[@]}" "${windows_packages[@]}" "${windows_test_packages[@]}" \
         "${web_packages[@]}"
     cmake --preset ci >/dev/null
     ctest --preset ci -R '^packages\.deb\.reproducible$'
     cmake --preset windows >/dev/null
-    ctest --preset windows -R '^packages\.windows-zip\.reproducible$'
+    ctest --preset windows -R '^packages\.windows-packages\.reproducible$'
     cmake --preset web >/dev/null
     ctest --preset web -R '^web\.page\.reproducible$'
     ;;
@@ -190,7 +196,7 @@ fuzz)
         build/fuzz/tests/schedule/date_corpus tests/schedule/date_seeds "${@:2}"
     ;;
 *)
-    sed -n '4,15s/^# \{0,1\}//p' "$0" >&2
+    sed -n '4,16s/^# \{0,1\}//p' "$0" >&2
     exit 2
     ;;
 esac

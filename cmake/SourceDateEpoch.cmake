@@ -4,9 +4,13 @@
 # Reproducible by default: every step that stores a time (rcc for the Qt
 # resources, the linker for a Windows program's header, CPack for archive
 # members) stores SOURCE_DATE_EPOCH, and when the environment does not set it
-# at configure time, the last commit's time.
+# at configure time, the last commit's time: from git, or in a source
+# archive, where git archive wrote it into commit-time.
+file(STRINGS ${CMAKE_CURRENT_LIST_DIR}/commit-time archived_commit_time LIMIT_COUNT 1)
 if(DEFINED ENV{SOURCE_DATE_EPOCH})
   set(VELBRASK_SOURCE_DATE_EPOCH "$ENV{SOURCE_DATE_EPOCH}")
+elseif(archived_commit_time MATCHES "^[0-9]+$")
+  set(VELBRASK_SOURCE_DATE_EPOCH ${archived_commit_time})
 else()
   find_package(Git QUIET)
   if(GIT_FOUND)

@@ -1,0 +1,50 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Velbrask developers
+# SPDX-License-Identifier: MIT
+# check_release.sh SOURCE: ./dev.sh release's work, on a clone of SOURCE's
+# commit: a work tree with changes is refused before anything is built; the
+# release folder holds every file, each in SHA256SUMS; the source archive is
+# the commit's tracked files, with the commit's time written in. The .deb in
+# the folder was configured and built with the release preset from that
+# archive, unpacked in an empty folder.
+set -euo pipefail
+# shellcheck source=file_list.sh
+source "$(dirname "${BASH_SOURCE[0]}")/file_list.sh"
+source_tree="$1"
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+clone="$scratch/velbrask"
+git clone --quiet --no-local "$source_tree" "$clone"
+version=$(sed -n 's/^project(velbrask VERSION \([0-9.]*\) .*/\1/p' "$clone/CMakeLists.txt")
+
+echo "a change" >>"$clone/README.md"
+if refusal=$("$clone/packaging/make_release.sh" "$clone" 2>&1); then
+    echo "a work tree with changes was released" >&2
+    exit 1
+fi
+grep -q "the work tree has changes" <<<"$refusal" || { echo "the refusal says: $refusal" >&2; exit 1; }
+[[ ! -e "$clone/build" ]] || { echo "the refused release built something" >&2; exit 1; }
+git -C "$clone" checkout --quiet README.md
+
+"$clone/packaging/make_release.sh" "$clone" >"$scratch/release.log" 2>&1 || { cat "$scratch/release.log" >&2; exit 1; }
+release="$clone/build/velbrask-$version-release"
+require_file_list "$(sort <<LIST
+SHA256SUMS
+velbrask-$version-site.zip
+velbrask-$version-win64.msi
+velbrask-$version-win64.zip
+velbrask-$version.html
+velbrask-$version.tar.gz
+velbrask_${version}_amd64.deb
+LIST
+)" "$(find "$release" -mindepth 1 -printf '%f\n' | sort)"
+require_file_list "$(find "$release" -type f ! -name SHA256SUMS -printf '%f\n' | sort)" \
+    "$(sed 's/^[0-9a-f]\{64\}  //' "$release/SHA256SUMS" | sort)"
+(cd "$release" && sha256sum --check --strict --quiet SHA256SUMS)
+
+archive="$release/velbrask-$version.tar.gz"
+require_file_list "$(git -C "$clone" ls-files | sed "s|^|velbrask-$version/|" | sort)" \
+    "$(tar -tzf "$archive" | grep -v '/$' | sort)"
+[[ "$(tar -xzOf "$archive" "velbrask-$version/cmake/commit-time")" == "$(git -C "$clone" log -1 --format=%ct)" ]] ||
+    { echo "the archive does not carry the commit's time" >&2; exit 1; }
+cat "$release/SHA256SUMS"
