@@ -14,6 +14,8 @@
 #include <cstdio>
 #include <string>
 
+#include "tests/win32/window_of_process.h"
+
 namespace {
 
 void printLine(const std::wstring& text) {
@@ -64,32 +66,6 @@ int printShortcut(const wchar_t* path) {
     return status;
 }
 
-struct Search {
-    DWORD processId;
-    HWND dialog;
-};
-
-// A message box is a dialog of the process's own.
-HWND dialogOf(DWORD processId) {
-    Search search{processId, nullptr};
-    EnumWindows(
-        [](HWND window, LPARAM parameter) -> BOOL {
-            auto& wanted = *reinterpret_cast<Search*>(parameter);
-            DWORD owner = 0;
-            GetWindowThreadProcessId(window, &owner);
-            wchar_t className[16]{};
-            GetClassNameW(window, className, 16);
-            if (owner == wanted.processId && IsWindowVisible(window) &&
-                std::wstring(className) == L"#32770") {
-                wanted.dialog = window;
-                return FALSE;
-            }
-            return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&search));
-    return search.dialog;
-}
-
 std::wstring messageOf(HWND dialog) {
     for (HWND child = FindWindowExW(dialog, nullptr, L"Static", nullptr); child != nullptr;
          child = FindWindowExW(dialog, child, L"Static", nullptr)) {
@@ -118,7 +94,8 @@ int printRefusal(const wchar_t* msi) {
         if (WaitForSingleObject(process.hProcess, 100) == WAIT_OBJECT_0) {
             break;
         }
-        dialog = dialogOf(process.dwProcessId);
+        // A message box is a dialog of msiexec's own.
+        dialog = windowOfProcess(process.dwProcessId, L"#32770");
     }
     if (dialog != nullptr) {
         printLine(messageOf(dialog));

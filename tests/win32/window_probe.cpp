@@ -10,33 +10,9 @@
 #include <string>
 
 #include "tests/win32/expected_report.h"
+#include "tests/win32/window_of_process.h"
 
 namespace {
-
-struct Search {
-    DWORD processId;
-    HWND window;
-};
-
-HWND windowOf(DWORD processId) {
-    Search search{processId, nullptr};
-    EnumWindows(
-        [](HWND window, LPARAM parameter) -> BOOL {
-            auto& wanted = *reinterpret_cast<Search*>(parameter);
-            DWORD owner = 0;
-            GetWindowThreadProcessId(window, &owner);
-            wchar_t className[32]{};
-            GetClassNameW(window, className, 32);
-            if (owner == wanted.processId && IsWindowVisible(window) &&
-                std::wstring(className) == L"TTFrmMain") {
-                wanted.window = window;
-                return FALSE;
-            }
-            return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&search));
-    return search.window;
-}
 
 // Through messages, which Windows carries across processes.
 std::wstring textOf(HWND window) {
@@ -91,7 +67,7 @@ int wmain(int argc, wchar_t* argv[]) {
     WaitForInputIdle(process.hProcess, 30000);
     HWND window = nullptr;
     for (int wait = 0; wait < 300 && window == nullptr; ++wait) {
-        window = windowOf(process.dwProcessId);
+        window = windowOfProcess(process.dwProcessId, L"TTFrmMain");
         if (window == nullptr) {
             Sleep(100);
         }
