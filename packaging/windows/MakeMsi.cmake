@@ -58,8 +58,12 @@ foreach(component IN LISTS components)
   list(APPEND defines -D ${name}Guid=${guid})
 endforeach()
 
+# wixl only warns of what it does not know, and leaves it out.
 execute_process(COMMAND ${CPACK_VELBRASK_WIXL} --arch x64 ${defines} --output ${msi} ${wxs}
-  WORKING_DIRECTORY ${work} COMMAND_ERROR_IS_FATAL ANY)
+  WORKING_DIRECTORY ${work} ERROR_VARIABLE complaints COMMAND_ERROR_IS_FATAL ANY)
+if(complaints MATCHES "WARNING|CRITICAL")
+  message(FATAL_ERROR "wixl left something of ${wxs} out:\n${complaints}")
+endif()
 execute_process(COMMAND ${CPACK_VELBRASK_PYTHON} ${CPACK_VELBRASK_FINISH_MSI} ${msi} ${work}/${wxs}
   ${epoch} ${package_code} COMMAND_ERROR_IS_FATAL ANY)
 file(COPY ${msi} DESTINATION ${CPACK_PACKAGE_DIRECTORY})

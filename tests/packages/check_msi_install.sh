@@ -92,9 +92,11 @@ left=$(iconv -f UTF-16 -t UTF-8 "$session/registry.reg" | tr -d '\r' |
         -e "$(squashed "$(row Property UpgradeCode)")" || true)
 [[ -z "$left" ]] || fail "the registry keeps: $left"
 
-# An older version, then this one: one entry, this version.
+# An older version, then this one: one entry, this version, and every file
+# of it, which removing the older one after installing this one would take.
 install "$older" || fail "the older installer ends with status $?"
 install "$msi" || fail "the upgrade ends with status $?"
+diff -r "$session/zip"/* "$(unix_path "$folder")" >&2 || fail "after the upgrade the files are not this version's"
 entries=$(registry "$uninstall_key" /s | value DisplayName | grep -c '^Velbrask$' || true)
 [[ "$entries" == 1 ]] || fail "after the upgrade there are $entries entries"
 [[ "$(installed_version)" == "$version" ]] ||
