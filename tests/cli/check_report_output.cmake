@@ -84,8 +84,9 @@ foreach(row IN LISTS next_rows)
   endif()
 endforeach()
 
-# Standard output that takes nothing: a failure with its reason, not an
-# answer. Rows: arguments (none, or one) and what could not be written.
+# Standard output that takes nothing: a failure with the system's reason for
+# it, not an answer. Rows: arguments (none, or one) and what could not be
+# written.
 if(EXISTS /dev/full)
   foreach(row "|the report" "--help|the usage" "--version|the version" "--next=16.03.3305|the answer")
     string(REPLACE "|" ";" row "${row}")
@@ -94,7 +95,7 @@ if(EXISTS /dev/full)
     execute_process(
       COMMAND ${CMAKE_COMMAND} -E env ${ENVIRONMENT} ${EMULATOR} "${REPORT}" ${arguments}
       OUTPUT_FILE /dev/full ERROR_VARIABLE err RESULT_VARIABLE rc)
-    if(NOT rc EQUAL 1 OR NOT err MATCHES "velbrask-report: cannot write ${what} to standard output: [^\n]+")
+    if(NOT rc EQUAL 1 OR NOT err STREQUAL "velbrask-report: cannot write ${what} to standard output: No space left on device\n")
       message(FATAL_ERROR "'${arguments}' on a full standard output gave exit ${rc}, stderr '${err}'")
     endif()
   endforeach()

@@ -35,11 +35,12 @@ for case in "${cases[@]}"; do
     fi
 done
 
-# An answer standard output does not take is a failure that says so.
+# An answer standard output does not take is a failure that says so, with
+# the system's reason.
 for option in --version --help --help-all; do
     timeout 30 "$program" "$option" >/dev/full 2>"$scratch/err"
     rc=$?
-    [[ $rc -eq 1 && "$(cat "$scratch/err")" == "velbrask: cannot write to standard output: "?* ]] ||
+    [[ $rc -eq 1 && "$(cat "$scratch/err")" == "velbrask: cannot write to standard output: No space left on device" ]] ||
         fail "velbrask $option >/dev/full: exit $rc, stderr '$(cat "$scratch/err")'"
 done
 exit $failed
