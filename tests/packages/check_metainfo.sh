@@ -6,9 +6,22 @@
 # with nothing to note, infos included: a validator that knows the
 # developer's name notes its absence as an info. Allowed are only the
 # homepage the project does not have, which newer validators ask for, and
-# the developer tag that older ones do not know yet.
+# the developer tag that older ones do not know yet. What AppStream 1.0 asks
+# of the developer, an id and a name, is checked here too, for a validator
+# as old as Debian 12's says nothing of it.
 set -euo pipefail
 appstreamcli="$1" command="$2" target="$3"
+metainfo="$target"
+[[ "$command" == validate-tree ]] && metainfo=$(echo "$target"/usr/share/metainfo/*.metainfo.xml)
+/usr/bin/python3 - "$metainfo" <<'PYTHON' || exit 1
+import sys
+import xml.etree.ElementTree as ElementTree
+
+developer = ElementTree.parse(sys.argv[1]).getroot().find("developer")
+name = developer.findtext("name", "").strip() if developer is not None else ""
+if developer is None or not developer.get("id") or not name:
+    sys.exit(f"FAIL {sys.argv[1]}: no <developer> with an id and a <name>")
+PYTHON
 findings=$("$appstreamcli" "$command" --no-net "$target" 2>&1) || true
 echo "$findings"
 # Lines such as "W: org.velbrask.Velbrask:~: url-homepage-missing" or
