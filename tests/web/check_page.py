@@ -226,9 +226,13 @@ def check_layout(browser, case):
         check(sizes["box"] >= 0.9 * sizes["width"], f"the box takes the width: {sizes['box']} of {sizes['width']}")
     else:
         check(abs(sizes["form"] - 392 / 321) < 0.01, f"the form has the window's proportions: {sizes['form']:.3f}")
+    box_fits = lambda: browser.js("const box = document.getElementById('memYear');"
+                                  "return box.scrollHeight <= box.clientHeight + 1")
     for narrow in (360, 320):
         browser.set_screen(narrow, height, SCREENS[case][2], phone)
         check(no_sideways_scrolling(browser), f"no sideways scrolling at {narrow} px")
+        if phone:
+            browser.wait_for(f"the box to fit its text at {narrow} px", box_fits, timeout=5)
     # Still at 320 px, the narrowest.
     label_size = lambda: float(browser.js("return getComputedStyle(document.getElementById('lblInfo')).fontSize")[:-2])
     default_size = label_size()
@@ -240,6 +244,9 @@ def check_layout(browser, case):
             element => element.scrollWidth > element.clientWidth + 1).map(element => element.id || element.tagName);
     """)
     check(overflowing == [], f"at 320 px in a larger font every text fits its place: {overflowing}")
+    if phone:
+        browser.wait_for("the box to fit its text at 320 px, after the font grew while the page was open", box_fits,
+                         timeout=5)
     browser.set_font_size(16)
     browser.set_screen(width, height, SCREENS[case][2], phone)
 
@@ -316,6 +323,27 @@ def check_storage_refused(page):
         check(problems == [], f"without storage, the console has no error or warning: {problems}")
 
 
+def check_press_before_ready(page, report):
+    """A press while the schedule is still starting, as on a slow phone, is
+    answered once it has started. The test holds the WebAssembly module's
+    start until it lets it go."""
+    with chromium() as browser:
+        browser.driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": """
+            const held = new Promise(release => { window.releaseSchedule = release; });
+            for (const name of ['instantiate', 'instantiateStreaming']) {
+                const start = WebAssembly[name];
+                WebAssembly[name] = (...args) => held.then(() => start.apply(WebAssembly, args));
+            }"""})
+        browser.driver.get(page.as_uri())
+        browser.driver.find_element(By.ID, "btnCalc").click()
+        box_text = lambda: browser.js("return document.getElementById('memYear').value")
+        ready = lambda: browser.js("return performance.getEntriesByName('velbrask-ready').length > 0")
+        check(not ready() and box_text() == "", "the press came while the schedule was starting")
+        browser.js("releaseSchedule()")
+        browser.wait_for("the report for the early press", lambda: box_text() != "")
+        check(box_text() == report, "the early press is answered with the report")
+
+
 class CountingHandler(http.server.SimpleHTTPRequestHandler):
     requests = []
 
@@ -379,6 +407,7 @@ def main():
     elif case == "without":
         check_without(page)
         check_storage_refused(page)
+        check_press_before_ready(page, report)
     else:
         sys.exit(f"check_page.py: no case {case!r}")
     if failures:
