@@ -92,8 +92,8 @@ TEST(SaleDaysFrom, AgreesWithTheReportOnEveryDay) {
         if (today >= steady_state) {
             expected.push_back(today);
         } else {
-            const auto next = std::lower_bound(listed.begin(), listed.end(), today);
-            expected.assign(next, std::min(next + 3, listed.end()));
+            const auto next = std::ranges::lower_bound(listed, today);
+            expected.assign(next, next + std::min<std::ptrdiff_t>(3, listed.end() - next));
             if (expected.size() < 3) {
                 expected.push_back(steady_state);
             }
