@@ -29,6 +29,8 @@ that hold them, and then the text of the GNU GPL version 3."
 
 # The installer, from the same stripped programs, built by wixl.
 find_program(WIXL wixl REQUIRED)
+# Debian's own Python, which has the GObject bindings of msitools' library;
+# another on the PATH may not.
 find_program(PYTHON3 python3 PATHS /usr/bin NO_DEFAULT_PATH REQUIRED)
 set(CPACK_VELBRASK_WIXL ${WIXL})
 set(CPACK_VELBRASK_PYTHON ${PYTHON3})

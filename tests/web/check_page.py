@@ -4,19 +4,17 @@
 player meets it on a phone or a desktop (CASE phone or desktop), from a
 static host (served), or in a browser that cannot run it (without)."""
 
-import functools
-import http.server
 import pathlib
 import re
 import shutil
 import sys
 import tempfile
-import threading
 
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
 
 from page_browser import chromium
+from static_host import Host
 
 LABEL = "Даты когда суб-модем можно купить на пиратской базе:"
 CALC_DESCRIPTION = "Показывает даты, когда на пиратской базе можно купить суб-модем"
@@ -344,34 +342,24 @@ def check_press_before_ready(page, report):
         check(box_text() == report, "the early press is answered with the report")
 
 
-class CountingHandler(http.server.SimpleHTTPRequestHandler):
-    requests = []
-
-    def log_message(self, format, *arguments):
-        CountingHandler.requests.append(self.requestline)
-
-
 def check_served(page, report):
     """From a static host, where a browser asks for more than the page
     unless the page says it needs nothing."""
     with tempfile.TemporaryDirectory() as folder:
         shutil.copy(page, folder)
-        handler = functools.partial(CountingHandler, directory=folder)
-        server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
-        threading.Thread(target=server.serve_forever, daemon=True).start()
+        host = Host(folder)
+        host.start()
         try:
             with chromium() as browser:
-                browser.driver.get(f"http://127.0.0.1:{server.server_port}/{page.name}")
+                browser.driver.get(f"http://127.0.0.1:{host.port}/{page.name}")
                 browser.driver.find_element(By.ID, "btnCalc").click()
                 box_text = lambda: browser.js("return document.getElementById('memYear').value")
                 browser.wait_for("the report in the box", lambda: box_text() != "")
                 check(box_text() == report, "served, the page shows the report")
                 check(browser.console_problems() == [], "served, the console has no error or warning")
         finally:
-            server.shutdown()
-            server.server_close()
-        check(CountingHandler.requests == [f"GET /{page.name} HTTP/1.1"],
-              f"the host is asked for the page alone: {CountingHandler.requests}")
+            host.stop()
+        check(host.requests == [f"GET /{page.name} HTTP/1.1"], f"the host is asked for the page alone: {host.requests}")
 
 
 def check_without(page):

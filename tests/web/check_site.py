@@ -6,8 +6,6 @@ host's root (PLACE root) or in a sub-folder (sub-folder): installable, kept
 by its worker, used with the server gone, and updated whole to a new
 version put in its place."""
 
-import functools
-import http.server
 import json
 import os
 import pathlib
@@ -15,7 +13,6 @@ import shutil
 import subprocess
 import sys
 import tempfile
-import threading
 import urllib.parse
 import zipfile
 
@@ -23,42 +20,11 @@ from selenium.webdriver.common.by import By
 
 from check_page import NEXT_SALE_ROWS, ask, check, failures, wait_until_ready
 from page_browser import chromium
+from static_host import Host
 
 PLACES = {"root": "", "sub-folder": "fans/games/velbrask/"}
 MANIFEST_ICONS = [("icon-192.png", "192x192", "any"), ("icon-512.png", "512x512", "any"),
                   ("icon-maskable-512.png", "512x512", "maskable")]
-
-
-class Host:
-    """A static host on 127.0.0.1 that can be stopped and started again on
-    its port, as a fan site's server goes away and comes back."""
-
-    def __init__(self, folder):
-        self.folder = folder
-        self.port = 0
-        self.requests = []
-        self.server = None
-
-    def start(self):
-        host = self
-
-        class Handler(http.server.SimpleHTTPRequestHandler):
-            extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map,
-                              ".webmanifest": "application/manifest+json"}
-
-            def log_message(self, format, *arguments):
-                host.requests.append(self.requestline)
-
-        self.server = http.server.ThreadingHTTPServer(
-            ("127.0.0.1", self.port), functools.partial(Handler, directory=str(self.folder)))
-        self.port = self.server.server_port
-        threading.Thread(target=self.server.serve_forever, daemon=True).start()
-
-    def stop(self):
-        if self.server:
-            self.server.shutdown()
-            self.server.server_close()
-            self.server = None
 
 
 def unpack(site_zip, into):
