@@ -1,21 +1,26 @@
 # SPDX-FileCopyrightText: 2026 The Velbrask developers
 # SPDX-License-Identifier: MIT
-"""check_site.py PLACE SITE_ZIP MAKE_SITE WORKER_TEMPLATE EXPECTED_REPORT:
-the site as a player installs it on a phone, served from 127.0.0.1 in the
-host's root (PLACE root) or in a sub-folder (sub-folder): installable, kept
-by its worker, used with the server gone, and updated whole to a new
-version put in its place."""
+"""check_site.py CASE SITE_ZIP MAKE_SITE WORKER_TEMPLATE EXPECTED_REPORT:
+the site as a player installs it on a phone, served from 127.0.0.1 by the
+kinds of host that fan sites use: installable, kept by its worker, used
+with the server gone, and updated whole to each new version put in its
+place, whatever the host, the upload or the player does. The case files
+compares the worker's list with the zip, with no browser."""
 
+import hashlib
 import json
 import os
 import pathlib
+import re
 import shutil
 import subprocess
 import sys
 import tempfile
+import time
 import urllib.parse
 import zipfile
 
+from selenium.common.exceptions import WebDriverException
 from selenium.webdriver.common.by import By
 
 from check_page import NEXT_SALE_ROWS, ask, check, failures, wait_until_ready
@@ -23,50 +28,201 @@ from page_browser import chromium
 from static_host import Host
 
 PLACES = {"root": "", "sub-folder": "fans/games/velbrask/"}
+# case: the kind of host, where the site is put, and the address a player
+# first opens, as a fan site's link names it
+HOST_CASES = {
+    "plain": ("plain", "root", "{folder}"),
+    "folder-without-slash": ("plain", "sub-folder", "{folder_without_slash}"),
+    "index-301": ("index-301", "sub-folder", "{folder}index.html"),
+    "index-308": ("index-308", "root", "{folder}index.html"),
+    "cdn": ("cdn", "sub-folder", "{folder}"),
+}
+WORKER = "service-worker.js"
+# A page of the tests' own beside the site, from which they look at the
+# origin's caches, since the browser shows them only to a page of the origin.
+PROBE = "/probe-of-the-tests"
+PROBE_PAGE = '<!DOCTYPE html><link rel="icon" href="data:,"><title>probe</title>'
 MANIFEST_ICONS = [("icon-192.png", "192x192", "any"), ("icon-512.png", "512x512", "any"),
                   ("icon-maskable-512.png", "512x512", "maskable")]
+NOTICE = "Готова новая версия Velbrask. Она откроется при следующем запуске."
+SWITCH_NOW = "Обновить сейчас"
+VERSION_TEXT = re.compile(r'<p id="version">Velbrask, версия ([^<]+)</p>')
+# Run before each page: the outcome of every worker that this page sees
+# installing, 'installed' or 'redundant' for one that failed.
+WATCH_INSTALLS = """
+    window.velbraskInstalls = [];
+    navigator.serviceWorker?.getRegistration().then(registration => {
+        const watch = worker => worker?.addEventListener('statechange', () => {
+            if (['installed', 'redundant'].includes(worker.state)) velbraskInstalls.push(worker.state);
+        });
+        if (registration) {
+            watch(registration.installing);
+            registration.addEventListener('updatefound', () => watch(registration.installing));
+        }
+    });"""
 
 
-def unpack(site_zip, into):
-    with zipfile.ZipFile(site_zip) as archive:
-        archive.extractall(into)
-    return into / "velbrask"
+class Version:
+    """One version of the site in a folder: the label it shows, its manifest
+    and the SHA-256 of each file."""
+
+    def __init__(self, folder):
+        self.folder = folder
+        self.label = VERSION_TEXT.search((folder / "index.html").read_text(encoding="utf-8")).group(1)
+        self.manifest = (folder / "manifest.webmanifest").read_text(encoding="utf-8")
+        self.hashes = {path.name: hashlib.sha256(path.read_bytes()).hexdigest() for path in folder.iterdir()}
 
 
-def make_next_version(site, folder, make_site, worker_template):
-    """A copy of the site with its page and manifest changed, and the worker
-    written again for them, as the next release would be."""
-    shutil.copytree(site, folder)
-    page = folder / "index.html"
-    page.write_text(page.read_text(encoding="utf-8").replace("Velbrask 1.", "Velbrask next 1.", 1), encoding="utf-8")
-    manifest = folder / "manifest.webmanifest"
-    manifest.write_text(manifest.read_text(encoding="utf-8") + "\n", encoding="utf-8")
-    subprocess.run([sys.executable, str(make_site), "--worker-template", str(worker_template),
-                    "--worker-only", str(folder)], check=True)
+class Sites:
+    """The versions of the site that a test puts on its host, one after
+    another, in its root or a sub-folder."""
+
+    def __init__(self, work, site_zip, make_site, worker_template, kind):
+        self.work = work
+        self.make_site = make_site
+        self.worker_template = worker_template
+        with zipfile.ZipFile(site_zip) as archive:
+            archive.extractall(work / "zip")
+        self.first = Version(work / "zip" / "velbrask")
+        self.host = Host(work / "host", kind, {PROBE: PROBE_PAGE})
+        (work / "host").mkdir()
+
+    def next_version(self, label):
+        """A copy of the site showing another version, with another manifest
+        and the worker written again for them, as the next release would be."""
+        folder = self.work / label
+        shutil.copytree(self.first.folder, folder)
+        page = folder / "index.html"
+        page.write_text(VERSION_TEXT.sub(f'<p id="version">Velbrask, версия {label}</p>',
+                                         page.read_text(encoding="utf-8")), encoding="utf-8")
+        manifest = folder / "manifest.webmanifest"
+        fields = json.loads(manifest.read_text(encoding="utf-8"))
+        fields["description"] += f" ({label})"
+        manifest.write_text(json.dumps(fields, ensure_ascii=False, indent=4), encoding="utf-8")
+        subprocess.run([sys.executable, str(self.make_site), "--worker-template", str(self.worker_template),
+                        "--worker-only", str(folder)], check=True)
+        return Version(folder)
+
+    def put(self, files, place):
+        """The files in the place, a minute newer than what they replace, as
+        an upload is: a host answers a browser that asks whether a file
+        changed by its time, to the second. The first upload is a year old,
+        so that a browser may keep its files for weeks without asking."""
+        served = self.work / "host" / PLACES[place]
+        served.mkdir(parents=True, exist_ok=True)
+        # A copy in a sub-folder of this place is another site's.
+        old = [path for path in served.iterdir() if path.is_file()]
+        newer = max((path.stat().st_mtime for path in old), default=time.time() - 365 * 86400) + 60
+        for path in old:
+            path.unlink()
+        for path in files:
+            shutil.copy(path, served)
+            os.utime(served / path.name, (newer, newer))
+
+    def address(self, place):
+        return f"http://127.0.0.1:{self.host.port}/{PLACES[place]}"
+
+    def asked_for(self, place, name):
+        """How many times the host was asked for a file of the place."""
+        return sum(line.split()[1].split("?")[0] == f"/{PLACES[place]}{name}" for line in self.host.requests)
 
 
-def put_in_place(site, served):
-    """The site in the place of the one served, a minute newer, as an upload
-    is: a host answers a browser that asks whether a file changed by its
-    time, to the second."""
-    newer = max(path.stat().st_mtime for path in served.iterdir()) + 60
-    shutil.rmtree(served)
-    shutil.copytree(site, served)
-    for path in served.iterdir():
-        os.utime(path, (newer, newer))
+def js_or_none(browser, script):
+    """A script's result, or None while the page is being replaced."""
+    try:
+        return browser.js(script)
+    except WebDriverException:
+        return None
+
+
+def open_page(browser, address):
+    """Opens address in the current tab, as a player's start does, and
+    waits for the page: an error page in its place fails at once."""
+    browser.driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": WATCH_INSTALLS})
+    browser.driver.get(address)
+    title = browser.js("return document.title")
+    check(title == "Velbrask", f"{address} opens the page, not the browser's error: {title!r}")
+    if title == "Velbrask":
+        wait_until_ready(browser)
+
+
+def running_at(browser, address):
+    """The kinds of the browser's pages and workers at the site that are
+    running, a closing page and a worker that has not yet given way
+    included."""
+    targets = browser.driver.execute_cdp_cmd("Target.getTargets", {})["targetInfos"]
+    return sorted(target["type"] for target in targets
+                  if target["url"].startswith(address) and urllib.parse.urlsplit(target["url"]).path != PROBE)
+
+
+def reopen(browser, address, ready=None):
+    """Closes the site's tab and opens address in a new one, as a player
+    closes the app and starts it again. ready, where given, is what the
+    browser has done by the time a player comes back."""
+    old = browser.driver.current_window_handle
+    browser.driver.switch_to.new_window("tab")
+    new = browser.driver.current_window_handle
+    browser.driver.switch_to.window(old)
+    browser.driver.close()
+    browser.driver.switch_to.window(new)
+    if ready:
+        # A page that no worker serves, for the browser's view of the
+        # origin's caches; it holds back no worker.
+        browser.driver.execute_cdp_cmd("Network.setBypassServiceWorker", {"bypass": True})
+        browser.driver.get(urllib.parse.urljoin(address, PROBE))
+        browser.wait_for("the browser to be done with the closed page", ready)
+        browser.driver.execute_cdp_cmd("Network.setBypassServiceWorker", {"bypass": False})
+    open_page(browser, address)
 
 
 def version_shown(browser, versions):
-    """Which version the page and the manifest it gets are of, or 'a mix'."""
-    notices = browser.js("""return [...document.body.childNodes].filter(node => node.nodeType === Node.COMMENT_NODE)
-                                .map(node => node.data).join('')""")
-    page = "next" if "Velbrask next 1." in notices else "first"
+    """The label of the version that the page and the manifest it gets are
+    of, or 'a mix'."""
+    label = js_or_none(browser, "return document.getElementById('version')?.textContent.split('версия ')[1]")
     manifest = browser.driver.execute_cdp_cmd("Page.getAppManifest", {}).get("data")
-    return page if manifest == versions[page] else f"a mix: the {page} page with another manifest"
+    shown = {version.label: version for version in versions}.get(label)
+    return label if shown and manifest == shown.manifest else f"a mix: the page of {label} with another manifest"
 
 
 def controlled(browser):
     return browser.js("return navigator.serviceWorker.controller !== null")
+
+
+def caches_of(browser, address):
+    """The names of the origin's caches that keep the site's page for the
+    copy at address, whatever the worker names them."""
+    origin = urllib.parse.urljoin(address, "/").rstrip("/")
+    names = []
+    for cache in browser.driver.execute_cdp_cmd("CacheStorage.requestCacheNames", {"securityOrigin": origin})["caches"]:
+        entries = browser.driver.execute_cdp_cmd("CacheStorage.requestEntries", {"cacheId": cache["cacheId"]})
+        if any(entry["requestURL"] == address + "index.html" for entry in entries["cacheDataEntries"]):
+            names.append(cache["cacheName"])
+    return sorted(names)
+
+
+def next_version_in(browser, address, old_caches):
+    """Whether the browser is done with the site's closed pages, and a next
+    version is whole beside the one that old_caches kept, or in its place."""
+    waiting = browser.js("return navigator.serviceWorker.getRegistration(arguments[0]).then(r => r?.waiting?.state)",
+                         address)
+    caches = caches_of(browser, address)
+    return "page" not in running_at(browser, address) and (
+        waiting == "installed" or (len(caches) == 1 and caches != old_caches))
+
+
+def installs_seen(browser):
+    return js_or_none(browser, "return window.velbraskInstalls") or []
+
+
+def files_through_page(browser, names):
+    """The SHA-256 of each file, fetched by the page, as its worker gives
+    it."""
+    return browser.driver.execute_async_script("""
+        const [names, done] = arguments;
+        const hex = buffer => [...new Uint8Array(buffer)].map(b => b.toString(16).padStart(2, '0')).join('');
+        Promise.all(names.map(async name => [name, hex(await crypto.subtle.digest('SHA-256',
+                await (await fetch(name)).arrayBuffer()))]))
+            .then(pairs => done(Object.fromEntries(pairs)), error => done(String(error)));""", names)
 
 
 def check_installable(browser, address):
@@ -98,107 +254,220 @@ def check_png_sizes(site):
         check(header[:8] == b"\x89PNG\r\n\x1a\n" and f"{width}x{height}" == size, f"{name} is a {size} PNG")
 
 
-def running_at(browser, address):
-    """The kinds of the browser's pages and workers at the site that are
-    running, a closing page and a worker that has not yet given way
-    included."""
-    targets = browser.driver.execute_cdp_cmd("Target.getTargets", {})["targetInfos"]
-    return sorted(target["type"] for target in targets if target["url"].startswith(address))
+def check_used_offline(browser, report, what):
+    browser.driver.find_element(By.ID, "btnCalc").click()
+    box_text = lambda: browser.js("return document.getElementById('memYear').value")
+    browser.wait_for("the report offline", lambda: box_text() != "")
+    check(box_text() == report, f"{what}: offline, Calc gives the report")
+    typed, _, answer, _ = NEXT_SALE_ROWS[0]
+    ask(browser, typed)
+    shown = browser.js("return document.getElementById('answer').textContent")
+    check(shown == answer, f"{what}: offline, {typed!r} is answered: {shown!r}")
 
 
-def reopen(browser, address, closed=None):
-    """Closes the site's tab and opens it in a new one, as a player closes
-    the app and opens it again; closed, where given, is how to see that the
-    browser is done closing it."""
-    old = browser.driver.current_window_handle
-    browser.driver.switch_to.new_window("tab")
-    new = browser.driver.current_window_handle
-    browser.driver.switch_to.window(old)
-    browser.driver.close()
-    browser.driver.switch_to.window(new)
-    if closed:
-        browser.wait_for("the closed page's end", closed)
-    browser.driver.get(address)
-    wait_until_ready(browser)
+def install(sites, browser, version, place, first_address=None):
+    """Puts version in place, opens it as a first visit and a second, and
+    returns the caches that keep it."""
+    address = sites.address(place)
+    sites.put(version.folder.iterdir(), place)
+    open_page(browser, first_address or address)
+    check(browser.driver.current_url == address, f"the first visit lands in the site's folder: {browser.driver.current_url}")
+    browser.wait_for("the worker to be active", lambda: browser.js(
+        "return navigator.serviceWorker.getRegistration().then(r => r?.active?.state === 'activated')"))
+    reopen(browser, address)
+    check(controlled(browser), f"{address}: on the second visit the worker controls the page")
+    check(version_shown(browser, [version]) == version.label, f"{address}: the second visit shows {version.label} whole")
+    caches = caches_of(browser, address)
+    check(len(caches) == 1, f"{address}: one cache keeps the site: {caches}")
+    return caches
 
 
-def check_place(place, site_zip, make_site, worker_template, report):
-    with tempfile.TemporaryDirectory(prefix="velbrask-site-") as work:
-        work = pathlib.Path(work)
-        first = unpack(site_zip, work / "first")
-        check_png_sizes(first)
-        following = work / "next"
-        make_next_version(first, following, make_site, worker_template)
-        versions = {name: (folder / "manifest.webmanifest").read_text(encoding="utf-8")
-                    for name, folder in (("first", first), ("next", following))}
-        served = work / "host" / PLACES[place]
-        shutil.copytree(first, served)
-        host = Host(work / "host")
-        host.start()
-        try:
-            with chromium() as browser:
-                address = f"http://127.0.0.1:{host.port}/{PLACES[place]}"
-                origin = f"http://127.0.0.1:{host.port}/"
-                browser.driver.get(address)
-                wait_until_ready(browser)
-                browser.wait_for("the worker to be active", lambda: browser.js(
-                    "return navigator.serviceWorker.getRegistration().then(r => r?.active?.state === 'activated')"))
-                check_installable(browser, address)
-                browser.driver.refresh()
-                wait_until_ready(browser)
-                check(controlled(browser), f"{place}: after a reload the worker controls the page")
+def check_update_by_reopening(sites, browser, place, versions, old_caches):
+    """The next version, put in place, found by an opening as short as a
+    page can be, and shown by the opening after it."""
+    address = sites.address(place)
+    current, following = versions
+    sites.put(following.folder.iterdir(), place)
+    asked = sites.asked_for(place, WORKER)
+    reopen(browser, address)
+    browser.wait_for("the opening to ask the host for a newer worker", lambda: sites.asked_for(place, WORKER) > asked)
+    # An earlier page may have found it already.
+    shown = version_shown(browser, versions)
+    check(shown in (current.label, following.label), f"{place}: the first opening shows one version whole: {shown}")
+    reopen(browser, address, ready=lambda: next_version_in(browser, address, old_caches))
+    shown = version_shown(browser, versions)
+    check(shown == following.label, f"{place}: by the second opening after the update, {following.label} whole: {shown}")
+    check(controlled(browser), f"{place}: the next version's worker controls the page")
+    return caches_of(browser, address)
 
-                host.stop()
-                reopen(browser, address)
-                check(controlled(browser), f"{place}: with the server gone, the worker opens the page")
-                browser.driver.find_element(By.ID, "btnCalc").click()
-                box_text = lambda: browser.js("return document.getElementById('memYear').value")
-                browser.wait_for("the report offline", lambda: box_text() != "")
-                check(box_text() == report, f"{place}: offline, Calc gives the report")
-                typed, _, answer, _ = NEXT_SALE_ROWS[0]
-                ask(browser, typed)
-                shown = browser.js("return document.getElementById('answer').textContent")
-                check(shown == answer, f"{place}: offline, {typed!r} is answered: {shown!r}")
-                check(version_shown(browser, versions) == "first", f"{place}: offline, the first version whole")
 
-                put_in_place(following, served)
-                host.start()
-                reopen(browser, address)
-                shown = version_shown(browser, versions)
-                check(shown in ("first", "next"), f"{place}: the first opening after the update shows one version: {shown}")
-                browser.wait_for("the next version's worker, installed", lambda: browser.js("""
-                    return navigator.serviceWorker.getRegistration().then(
-                        r => r.waiting !== null || document.body.innerHTML.includes('Velbrask next 1.'))"""))
-                # Once the last page of the first version is gone, the next
-                # worker takes over, and the first one stops: a player opens
-                # the app again later than a test can.
-                reopen(browser, address, closed=lambda: running_at(browser, address) == ["service_worker"])
-                shown = version_shown(browser, versions)
-                check(shown == "next", f"{place}: by the second opening, the next version whole: {shown}")
-                check(controlled(browser), f"{place}: the next version's worker controls the page")
+def check_host(case, sites, report):
+    """On one kind of host: installed, used offline, also through
+    …/index.html, and updated."""
+    _, place, first_address = HOST_CASES[case]
+    address = sites.address(place)
+    first_address = first_address.format(folder=address, folder_without_slash=address.rstrip("/"))
+    following = sites.next_version("1.0.1")
+    with chromium() as browser:
+        caches = install(sites, browser, sites.first, place, first_address)
+        check_installable(browser, address)
 
-                asked = browser.requests_from(origin)
-                check(address in asked, f"{place}: the network log holds the site's requests: {asked}")
-                elsewhere = [url for url in asked if not url.startswith((origin, "data:"))]
-                check(elsewhere == [], f"{place}: no request goes to another origin: {elsewhere}")
-                problems = browser.console_problems()
-                check(problems == [], f"{place}: the console has no error or warning: {problems}")
-        finally:
-            host.stop()
-        asked = {line.split()[1] for line in host.requests}
-        check(all(path.startswith("/" + PLACES[place]) for path in asked),
-              f"{place}: the host is asked only for the site's files: {sorted(asked)}")
+        sites.host.stop()
+        for opened in (address, address + "index.html"):
+            reopen(browser, opened)
+            check(controlled(browser), f"{case}: with the server gone, the worker opens {opened}")
+            check(version_shown(browser, [sites.first]) == sites.first.label, f"{case}: offline, {opened} whole")
+        check_used_offline(browser, report, case)
+
+        sites.host.start()
+        caches = check_update_by_reopening(sites, browser, place, (sites.first, following), caches)
+        check(len(caches) == 1, f"{case}: after the update, one cache keeps the site: {caches}")
+        check(browser.console_problems() == [], f"{case}: the console has no error or warning")
+    asked = {line.split()[1] for line in sites.host.requests} - {PROBE}
+    check(all(path.startswith("/" + PLACES[place].rstrip("/")) for path in asked),
+          f"{case}: the host is asked only for the site's files: {sorted(asked)}")
+
+
+def check_reload(sites, report):
+    """A player who keeps the page open and only reloads it: the page offers
+    the next version, still running its own files, and a press switches to
+    it with the typed date kept."""
+    place = "sub-folder"
+    address = sites.address(place)
+    following = sites.next_version("1.0.1")
+    versions = (sites.first, following)
+    with chromium() as browser:
+        install(sites, browser, sites.first, place)
+        offered = lambda: browser.js("return document.getElementById('updateNotice').textContent")
+        check(offered() == "", "with no new version, nothing is offered")
+        answered, _, answer, _ = NEXT_SALE_ROWS[0]
+        ask(browser, answered)
+
+        sites.put(following.folder.iterdir(), place)
+        # So that the test may fetch the page's files from it, as the page
+        # itself never does.
+        browser.driver.execute_cdp_cmd("Page.setBypassCSP", {"enabled": True})
+        browser.driver.refresh()
+        wait_until_ready(browser)
+        browser.wait_for("the offer of the next version", lambda: offered() == NOTICE)
+        switch_now = browser.driver.find_element(By.ID, "btnUpdate")
+        check(switch_now.is_displayed() and switch_now.text == SWITCH_NOW, "the offer has a button to switch now")
+        regions = [(node["role"], node.get("live"), node["name"]) for node in browser.accessible_nodes()
+                   if node.get("live") and node["role"] == "status"]
+        check(("status", "polite", NOTICE) in regions or ("status", "polite", "") in regions,
+              f"the offer is a polite status, read out when it comes: {regions}")
+        check(version_shown(browser, versions) == sites.first.label, "while the next version waits, the page is whole")
+        through_page = files_through_page(browser, sorted(sites.first.hashes.keys() - {WORKER}))
+        check(through_page == {name: digest for name, digest in sites.first.hashes.items() if name != WORKER},
+              f"while the next version waits, every file the page gets is its own version's: {through_page}")
+
+        field = browser.driver.find_element(By.ID, "today")
+        browser.js("arguments[0].value = ''", field)
+        field.send_keys("20.02.33")
+        switch_now.click()
+        browser.wait_for("the page of the next version", lambda: js_or_none(
+            browser, "return document.getElementById('version').textContent") == f"Velbrask, версия {following.label}")
+        wait_until_ready(browser)
+        check(version_shown(browser, versions) == following.label, "a press switches to the next version whole")
+        check(controlled(browser), "the next version's worker controls the page")
+        check(browser.driver.find_element(By.ID, "today").get_attribute("value") == "20.02.33",
+              "the date being typed outlives the switch")
+        text_of = lambda id: browser.js(f"return document.getElementById('{id}').textContent")
+        browser.wait_for("the kept date's answer", lambda: text_of("answer") != "")
+        check(text_of("answer") == answer, f"the last date answered is answered again: {text_of('answer')!r}")
+        check(offered() == "", "the new version offers nothing")
+        caches = caches_of(browser, address)
+        check(len(caches) == 1, f"after the switch, one cache keeps the site: {caches}")
+        check(browser.console_problems() == [], "the console has no error or warning")
+
+
+def check_bad_uploads(sites, report):
+    """An upload that is not whole never touches the running version, which
+    stays in control and keeps working offline; once whole, it is taken."""
+    place = "sub-folder"
+    address = sites.address(place)
+    following = sites.next_version("1.0.1")
+    files = lambda version: {path.name: path for path in version.folder.iterdir()}
+    # what the upload is | its files
+    uploads = [
+        ("a new worker beside the old page", {**files(following), "index.html": sites.first.folder / "index.html"}),
+        ("a file missing", {name: path for name, path in files(following).items() if name != "manifest.webmanifest"}),
+    ]
+    with chromium() as browser:
+        caches = install(sites, browser, sites.first, place)
+        for upload, upload_files in uploads:
+            sites.put(upload_files.values(), place)
+            reopen(browser, address)
+            browser.wait_for(f"{upload}: the next worker's install to end", lambda: installs_seen(browser) != [])
+            check(set(installs_seen(browser)) == {"redundant"},
+                  f"{upload}: the next worker is refused: {installs_seen(browser)}")
+            check(browser.js("return document.getElementById('updateNotice').textContent") == "",
+                  f"{upload}: nothing is offered")
+            check(caches_of(browser, address) == caches, f"{upload}: the running version's cache alone is kept")
+            sites.host.stop()
+            reopen(browser, address)
+            check(controlled(browser), f"{upload}: offline, the worker opens the page")
+            check(version_shown(browser, [sites.first]) == sites.first.label, f"{upload}: offline, the running version whole")
+            check_used_offline(browser, report, upload)
+            sites.host.start()
+        caches = check_update_by_reopening(sites, browser, place, (sites.first, following), caches)
+        check(len(caches) == 1, f"once whole, the upload is taken, and one cache keeps the site: {caches}")
+
+
+def check_two_copies(sites, report):
+    """Two copies of two versions on one origin, in its root and a
+    sub-folder: each works offline with its own files."""
+    other = sites.next_version("1.0.1")
+    copies = [("sub-folder", sites.first), ("root", other)]
+    with chromium() as browser:
+        for place, version in copies:
+            install(sites, browser, version, place)
+        sites.host.stop()
+        for place, version in copies:
+            address = sites.address(place)
+            reopen(browser, address)
+            check(controlled(browser), f"{place}: with the server gone, the worker opens the page")
+            shown = version_shown(browser, [version])
+            check(shown == version.label, f"{place}: offline, its own version {version.label} whole: {shown}")
+            check(len(caches_of(browser, address)) == 1, f"{place}: one cache keeps the copy")
+            check_used_offline(browser, report, place)
+
+
+def check_files(sites):
+    """The worker keeps every file of the zip but itself, each by its hash."""
+    worker = (sites.first.folder / WORKER).read_text(encoding="utf-8")
+    listed = json.loads(re.search(r"const files = (\{.*?\});", worker, re.DOTALL).group(1))
+    zipped = {name: digest for name, digest in sites.first.hashes.items() if name != WORKER}
+    check(listed == zipped, f"the worker lists the zip's files with their hashes: {sorted(listed)} against {sorted(zipped)}")
+    check_png_sizes(sites.first.folder)
 
 
 def main():
-    place, site_zip, make_site, worker_template, expected = sys.argv[1:6]
+    case, site_zip, make_site, worker_template, expected = sys.argv[1:6]
     report = pathlib.Path(expected).read_text(encoding="utf-8").removesuffix("\n")
-    if place not in PLACES:
-        sys.exit(f"check_site.py: no place {place!r}")
-    check_place(place, pathlib.Path(site_zip), pathlib.Path(make_site), pathlib.Path(worker_template), report)
+    kind = HOST_CASES.get(case, ("plain",))[0]
+    with tempfile.TemporaryDirectory(prefix="velbrask-site-") as work:
+        sites = Sites(pathlib.Path(work), pathlib.Path(site_zip), pathlib.Path(make_site),
+                      pathlib.Path(worker_template), kind)
+        sites.host.start()
+        try:
+            if case in HOST_CASES:
+                check_host(case, sites, report)
+            elif case == "reload":
+                check_reload(sites, report)
+            elif case == "bad-upload":
+                check_bad_uploads(sites, report)
+            elif case == "two-copies":
+                check_two_copies(sites, report)
+            elif case == "files":
+                check_files(sites)
+            else:
+                sys.exit(f"check_site.py: no case {case!r}")
+        finally:
+            sites.host.stop()
     if failures:
         sys.exit(f"{len(failures)} check(s) failed")
-    print(f"site in the {place}: every check passed")
+    print(f"site, {case}: every check passed")
 
 
 if __name__ == "__main__":

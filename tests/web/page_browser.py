@@ -104,6 +104,8 @@ def chromium(extra_arguments=(), preferences=None):
                           env={"HOME": profile, "PATH": "/usr/bin:/bin", "LC_ALL": "C.UTF-8"})
         driver = webdriver.Chrome(service=service, options=options)
         try:
+            # A page that hangs fails its test, saying so, well within its time.
+            driver.set_page_load_timeout(60)
             yield Browser(driver)
         finally:
             driver.quit()

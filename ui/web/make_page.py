@@ -20,9 +20,10 @@ def csp_hash(text):
     return "'sha256-" + base64.b64encode(digest).decode() + "'"
 
 
-def page_text(arguments, site_head="", site_script="", site_sources=()):
-    """The page's text; a site's page adds its head, its script, and the
-    (directive, source) pairs that its policy allows besides the page's."""
+def page_text(arguments, site_head="", site_notice="", site_script="", site_sources=()):
+    """The page's text; a site's page adds its head, its notice of a new
+    version, its script, and the (directive, source) pairs that its policy
+    allows besides the page's."""
     read = lambda path: path.read_text(encoding="utf-8")
     style = read(arguments.style)
     script = read(arguments.core) + "\n" + read(arguments.script) + site_script
@@ -54,7 +55,8 @@ def page_text(arguments, site_head="", site_script="", site_sources=()):
 
     page = read(arguments.template)
     for marker, text in (("@CSP@", policy), ("@ICON@", icon), ("@SITE_HEAD@", site_head), ("@STYLE@", style),
-                         ("@NOTICES@", notices), ("@SCRIPT@", script)):
+                         ("@SITE_NOTICE@", site_notice), ("@VERSION@", arguments.version), ("@NOTICES@", notices),
+                         ("@SCRIPT@", script)):
         if marker not in page:
             sys.exit(f"make_page.py: the template has no {marker}")
         page = page.replace(marker, text)

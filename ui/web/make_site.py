@@ -26,6 +26,13 @@ WORKER = "service-worker.js"
 # its home screen.
 SITE_HEAD = ('<link rel="manifest" href="manifest.webmanifest">\n'
              '<link rel="apple-touch-icon" href="apple-touch-icon.png">\n')
+# Where the page offers the next version once the worker has it whole. The
+# script writes the sentence into the live region, which a screen reader
+# reads out only if the region was there before.
+SITE_NOTICE = ('<div id="update" class="update">\n'
+               '<p id="updateNotice" role="status"></p>\n'
+               '<button id="btnUpdate" type="button" hidden>Обновить сейчас</button>\n'
+               '</div>\n')
 # The manifest, the icons it names, which the browser loads for the page,
 # and the worker come from the site itself; nothing else does.
 SITE_SOURCES = (("img-src", "'self'"), ("manifest-src", "'self'"), ("worker-src", "'self'"))
@@ -81,7 +88,7 @@ def main():
     shutil.rmtree(folder, ignore_errors=True)
     folder.mkdir(parents=True)
     register = "\n" + arguments.register.read_text(encoding="utf-8")
-    page = make_page.page_text(arguments, SITE_HEAD, register, SITE_SOURCES)
+    page = make_page.page_text(arguments, SITE_HEAD, SITE_NOTICE, register, SITE_SOURCES)
     (folder / "index.html").write_text(page, encoding="utf-8", newline="\n")
     shutil.copyfile(arguments.manifest, folder / "manifest.webmanifest")
     for source, name in ICONS.items():

@@ -60,15 +60,15 @@
 
     // On a phone the report pushes the field far down, and a keyboard
     // covers half the screen: the reply is brought into sight.
-    const ask = (schedule, bringIntoView) => {
-        const problem = schedule.dateProblem(today.value);
+    const ask = (schedule, text, bringIntoView) => {
+        const problem = schedule.dateProblem(text);
         todayProblem.textContent = problem;
         if (problem) {
             today.setAttribute('aria-invalid', 'true');
         } else {
             today.removeAttribute('aria-invalid');
-            answer.textContent = schedule.nextSales(today.value);
-            keptDate.write(today.value);
+            answer.textContent = schedule.nextSales(text);
+            keptDate.write(text);
         }
         if (bringIntoView) {
             (problem ? todayProblem : answer).scrollIntoView({block: 'nearest'});
@@ -79,11 +79,12 @@
         box.value = schedule.report();
         fitBox();
     }));
-    element('nextSale').addEventListener('submit', withCore(schedule => ask(schedule, true)));
+    element('nextSale').addEventListener('submit', withCore(schedule => ask(schedule, today.value, true)));
 
+    // The kept date is answered even if the field has changed since.
     const kept = keptDate.read();
     if (kept) {
         today.value = kept;
-        core.then(schedule => ask(schedule, false), () => {});
+        core.then(schedule => ask(schedule, kept, false), () => {});
     }
 })();

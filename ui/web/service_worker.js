@@ -3,8 +3,8 @@
 // Keeps every file of the site, so that it opens and answers offline.
 // Each version keeps its files apart and serves only its own, so a page
 // never mixes two versions: a new version is taken whole, each file checked
-// against its hash, and waits until no page of the old one is open. The
-// browser compares this file on each visit, and it changes with any file.
+// against its hash, and waits until no page of the site is open, or until
+// the page asks it to take over. It changes with any file.
 'use strict';
 const version = '@VERSION@';
 // Every file of the site, by name, with its SHA-256.
@@ -18,17 +18,36 @@ const cacheName = cachePrefix + version;
 const hex = buffer => [...new Uint8Array(buffer)].map(byte => byte.toString(16).padStart(2, '0')).join('');
 
 const fetchChecked = async name => {
-    // Past the browser's HTTP cache, which may still hold the old version.
+    // Past the browser's HTTP cache, which may keep a file of an older
+    // version for as long as the host allows.
     const response = await fetch(new Request(name, {cache: 'no-store'}));
     if (!response.ok) {
         throw new Error(`${name}: HTTP ${response.status}`);
     }
-    const digest = await crypto.subtle.digest('SHA-256', await response.clone().arrayBuffer());
-    if (hex(digest) !== files[name]) {
+    const body = await response.arrayBuffer();
+    if (hex(await crypto.subtle.digest('SHA-256', body)) !== files[name]) {
         // Half of an upload, or another version: try again on the next visit.
         throw new Error(`${name} is not the file of version ${version}`);
     }
-    return [name, response];
+    // Only the checked bytes are kept, never how they came: a host may have
+    // answered with a redirect (…/index.html to its folder), and a browser
+    // refuses a redirected response to a page load.
+    return [name, new Response(body, {status: response.status, statusText: response.statusText, headers: response.headers})];
+};
+
+// Once the last page of the site has closed, a new version can mix with
+// none, and takes over. Browsers are to switch by themselves then, but
+// Chromium at times leaves the new version waiting, start after start. A
+// page that closes while this version is still being fetched is counted
+// at its end. Another copy of the site in a sub-folder is not this one.
+let pageClosed = false;
+const takeOverUnlessOpen = async closing => {
+    const pages = await self.clients.matchAll({type: 'window', includeUncontrolled: true});
+    const open = pages.filter(page => page.id !== closing && page.url.startsWith(scope)
+        && ['', 'index.html'].includes(new URL(page.url).pathname.slice(new URL(scope).pathname.length)));
+    if (open.length === 0) {
+        await self.skipWaiting();
+    }
 };
 
 self.addEventListener('install', event => {
@@ -36,6 +55,9 @@ self.addEventListener('install', event => {
         const responses = await Promise.all(Object.keys(files).map(fetchChecked));
         const cache = await caches.open(cacheName);
         await Promise.all(responses.map(([name, response]) => cache.put(name, response)));
+        if (pageClosed) {
+            await takeOverUnlessOpen();
+        }
     })());
 });
 
@@ -44,6 +66,18 @@ self.addEventListener('activate', event => {
         const old = (await caches.keys()).filter(name => name.startsWith(cachePrefix) && name !== cacheName);
         await Promise.all(old.map(name => caches.delete(name)));
     })());
+});
+
+// A player asks for the new version now, or a page closes.
+self.addEventListener('message', event => {
+    if (event.data === 'take over') {
+        event.waitUntil(self.skipWaiting());
+    } else if (event.data === 'closing') {
+        pageClosed = true;
+        if (self.registration.waiting === self) {
+            event.waitUntil(takeOverUnlessOpen(event.source?.id));
+        }
+    }
 });
 
 self.addEventListener('fetch', event => {
@@ -55,8 +89,5 @@ self.addEventListener('fetch', event => {
     if (!Object.hasOwn(files, name)) {
         return;
     }
-    event.respondWith((async () => {
-        const cache = await caches.open(cacheName);
-        return (await cache.match(name)) ?? fetch(request);
-    })());
+    event.respondWith((async () => (await caches.match(name, {cacheName})) ?? fetch(request))());
 });
