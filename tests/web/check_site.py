@@ -155,22 +155,25 @@ def running_at(browser, address):
                   if target["url"].startswith(address) and urllib.parse.urlsplit(target["url"]).path != PROBE)
 
 
-def reopen(browser, address, ready=None):
+def reopen(browser, address, ready=None, watched=False):
     """Closes the site's tab and opens address in a new one, as a player
     closes the app and starts it again. ready, where given, is what the
-    browser has done by the time a player comes back."""
+    browser has done by the time a player comes back; watched, whether
+    that is seen from a page of the tests' own beside the site."""
     old = browser.driver.current_window_handle
     browser.driver.switch_to.new_window("tab")
     new = browser.driver.current_window_handle
     browser.driver.switch_to.window(old)
     browser.driver.close()
     browser.driver.switch_to.window(new)
-    if ready:
-        # A page that no worker serves, for the browser's view of the
-        # origin's caches; it holds back no worker.
+    if watched:
+        # The browser shows the origin's caches only to a page of the
+        # origin: one that no worker serves, outside the site's folder.
         browser.driver.execute_cdp_cmd("Network.setBypassServiceWorker", {"bypass": True})
         browser.driver.get(urllib.parse.urljoin(address, PROBE))
+    if ready:
         browser.wait_for("the browser to be done with the closed page", ready)
+    if watched:
         browser.driver.execute_cdp_cmd("Network.setBypassServiceWorker", {"bypass": False})
     open_page(browser, address)
 
@@ -283,8 +286,11 @@ def install(sites, browser, version, place, first_address=None):
 
 
 def check_update_by_reopening(sites, browser, place, versions, old_caches):
-    """The next version, put in place, found by an opening as short as a
-    page can be, and shown by the opening after it."""
+    """The next version, put in place, found by an opening and shown by the
+    opening after it. Where the site is in a sub-folder, the first opening
+    is as short as a page can be, and the tests watch from beside the site
+    for the next version to be whole; in a host's root, where every page is
+    the site's, the player stays until it is."""
     address = sites.address(place)
     current, following = versions
     sites.put(following.folder.iterdir(), place)
@@ -294,7 +300,11 @@ def check_update_by_reopening(sites, browser, place, versions, old_caches):
     # An earlier page may have found it already.
     shown = version_shown(browser, versions)
     check(shown in (current.label, following.label), f"{place}: the first opening shows one version whole: {shown}")
-    reopen(browser, address, ready=lambda: next_version_in(browser, address, old_caches))
+    if PLACES[place]:
+        reopen(browser, address, ready=lambda: next_version_in(browser, address, old_caches), watched=True)
+    else:
+        browser.wait_for("the next version, whole", lambda: shown == following.label or "installed" in installs_seen(browser))
+        reopen(browser, address, ready=lambda: "page" not in running_at(browser, address))
     shown = version_shown(browser, versions)
     check(shown == following.label, f"{place}: by the second opening after the update, {following.label} whole: {shown}")
     check(controlled(browser), f"{place}: the next version's worker controls the page")

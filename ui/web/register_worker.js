@@ -67,8 +67,8 @@
         if (registration.waiting && navigator.serviceWorker.controller) {
             offer();
         }
-        // The last page of the site to close hands over to the next version.
-        addEventListener('pagehide', () => (registration.waiting ?? registration.installing)?.postMessage('closing'));
+        // A visit may end before the next version is whole.
+        addEventListener('pagehide', () => registration.installing?.postMessage('closing'));
         offerOnceInstalled(registration.installing);
         registration.addEventListener('updatefound', () => offerOnceInstalled(registration.installing));
         // The browser looks for a new worker by itself only now and then,

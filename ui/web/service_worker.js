@@ -37,26 +37,43 @@ const fetchChecked = async name => {
 
 // Once the last page of the site has closed, a new version can mix with
 // none, and takes over. Browsers are to switch by themselves then, but
-// Chromium at times leaves the new version waiting, start after start. A
-// page that closes while this version is still being fetched is counted
-// at its end. Another copy of the site in a sub-folder is not this one.
-let pageClosed = false;
-const takeOverUnlessOpen = async closing => {
+// Chromium at times leaves the new version waiting, start after start. So
+// this worker hands over at a start with no page open, and a new version
+// takes over as it is whole if the pages closed meanwhile. Another copy of
+// the site in a sub-folder is not this one.
+const sitePagesOpen = async () => {
     const pages = await self.clients.matchAll({type: 'window', includeUncontrolled: true});
-    const open = pages.filter(page => page.id !== closing && page.url.startsWith(scope)
+    return pages.some(page => page.url.startsWith(scope)
         && ['', 'index.html'].includes(new URL(page.url).pathname.slice(new URL(scope).pathname.length)));
-    if (open.length === 0) {
-        await self.skipWaiting();
-    }
 };
+// Answers whether the waiting version took over, in time for this start.
+const waitingTookOver = async () => {
+    const waiting = self.registration.waiting;
+    if (!waiting || await sitePagesOpen()) {
+        return false;
+    }
+    const activated = new Promise(resolve => {
+        waiting.addEventListener('statechange', () => {
+            if (['activated', 'redundant'].includes(waiting.state)) {
+                resolve(waiting.state === 'activated');
+            }
+        });
+    });
+    waiting.postMessage('take over');
+    // It takes moments; only a very busy device needs more. Rather the
+    // running version then than a start that hangs.
+    return Promise.race([activated, new Promise(resolve => setTimeout(resolve, 10000, false))]);
+};
+// Whether a page closed while this version was being fetched.
+let pageClosed = false;
 
 self.addEventListener('install', event => {
     event.waitUntil((async () => {
         const responses = await Promise.all(Object.keys(files).map(fetchChecked));
         const cache = await caches.open(cacheName);
         await Promise.all(responses.map(([name, response]) => cache.put(name, response)));
-        if (pageClosed) {
-            await takeOverUnlessOpen();
+        if (pageClosed && !await sitePagesOpen()) {
+            await self.skipWaiting();
         }
     })());
 });
@@ -68,15 +85,13 @@ self.addEventListener('activate', event => {
     })());
 });
 
-// A player asks for the new version now, or a page closes.
+// A player asks for the new version now, or a page closes while it is
+// being fetched.
 self.addEventListener('message', event => {
     if (event.data === 'take over') {
         event.waitUntil(self.skipWaiting());
     } else if (event.data === 'closing') {
         pageClosed = true;
-        if (self.registration.waiting === self) {
-            event.waitUntil(takeOverUnlessOpen(event.source?.id));
-        }
     }
 });
 
@@ -89,5 +104,10 @@ self.addEventListener('fetch', event => {
     if (!Object.hasOwn(files, name)) {
         return;
     }
-    event.respondWith((async () => (await caches.match(name, {cacheName})) ?? fetch(request))());
+    event.respondWith((async () => {
+        // Once the next version is in, its cache is the only one with the page.
+        const kept = request.mode === 'navigate' && await waitingTookOver() ? caches.match(name)
+            : caches.match(name, {cacheName});
+        return (await kept) ?? fetch(request);
+    })());
 });
