@@ -332,7 +332,8 @@ def check_host(case, sites, report):
         sites.host.start()
         caches = check_update_by_reopening(sites, browser, place, (sites.first, following), caches)
         check(len(caches) == 1, f"{case}: after the update, one cache keeps the site: {caches}")
-        check(browser.console_problems() == [], f"{case}: the console has no error or warning")
+        problems = browser.console_problems()
+        check(problems == [], f"{case}: the console has no error or warning: {problems}")
     asked = {line.split()[1] for line in sites.host.requests} - {PROBE}
     check(all(path.startswith("/" + PLACES[place].rstrip("/")) for path in asked),
           f"{case}: the host is asked only for the site's files: {sorted(asked)}")

@@ -46,23 +46,21 @@ const sitePagesOpen = async () => {
     return pages.some(page => page.url.startsWith(scope)
         && ['', 'index.html'].includes(new URL(page.url).pathname.slice(new URL(scope).pathname.length)));
 };
-// Answers whether the waiting version took over, in time for this start.
-const waitingTookOver = async () => {
+// When this worker last handed over at a start: a start soon after is
+// served as it is, so that a version that does not take over makes no loop.
+let handedOverAt = -Infinity;
+// Answers whether this start is to load again, from the next version.
+const handOver = async request => {
     const waiting = self.registration.waiting;
-    if (!waiting || await sitePagesOpen()) {
+    if (request.mode !== 'navigate' || !waiting || Date.now() - handedOverAt < 10000 || await sitePagesOpen()) {
         return false;
     }
-    const activated = new Promise(resolve => {
-        waiting.addEventListener('statechange', () => {
-            if (['activated', 'redundant'].includes(waiting.state)) {
-                resolve(waiting.state === 'activated');
-            }
-        });
-    });
+    handedOverAt = Date.now();
+    // Not until it is activated, which waits for this start to be answered.
+    const activating = new Promise(resolve => waiting.addEventListener('statechange', resolve, {once: true}));
     waiting.postMessage('take over');
-    // It takes moments; only a very busy device needs more. Rather the
-    // running version then than a start that hangs.
-    return Promise.race([activated, new Promise(resolve => setTimeout(resolve, 10000, false))]);
+    await Promise.race([activating, new Promise(resolve => setTimeout(resolve, 3000))]);
+    return true;
 };
 // Whether a page closed while this version was being fetched.
 let pageClosed = false;
@@ -105,9 +103,11 @@ self.addEventListener('fetch', event => {
         return;
     }
     event.respondWith((async () => {
-        // Once the next version is in, its cache is the only one with the page.
-        const kept = request.mode === 'navigate' && await waitingTookOver() ? caches.match(name)
-            : caches.match(name, {cacheName});
-        return (await kept) ?? fetch(request);
+        if (await handOver(request)) {
+            // With an icon of its own, or the browser asks the host for one.
+            return new Response('<!DOCTYPE html><meta name="color-scheme" content="light dark"><link rel="icon" href="data:,">',
+                {headers: {'Content-Type': 'text/html; charset=utf-8', 'Refresh': '0'}});
+        }
+        return (await caches.match(name, {cacheName})) ?? fetch(request);
     })());
 });
