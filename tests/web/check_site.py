@@ -268,6 +268,19 @@ def check_used_offline(browser, report, what):
     check(shown == answer, f"{what}: offline, {typed!r} is answered: {shown!r}")
 
 
+def check_offline(sites, browser, version, report, what, addresses):
+    """With the server gone, each address opens the version whole, kept by
+    its worker, and the page answers."""
+    sites.host.stop()
+    for opened in addresses:
+        reopen(browser, opened)
+        check(controlled(browser), f"{what}: with the server gone, the worker opens {opened}")
+        shown = version_shown(browser, [version])
+        check(shown == version.label, f"{what}: offline, {opened} shows {version.label} whole: {shown}")
+    check_used_offline(browser, report, what)
+    sites.host.start()
+
+
 def install(sites, browser, version, place, first_address=None):
     """Puts version in place, opens it as a first visit and a second, and
     returns the caches that keep it."""
@@ -322,14 +335,7 @@ def check_host(case, sites, report):
         caches = install(sites, browser, sites.first, place, first_address)
         check_installable(browser, address)
 
-        sites.host.stop()
-        for opened in (address, address + "index.html"):
-            reopen(browser, opened)
-            check(controlled(browser), f"{case}: with the server gone, the worker opens {opened}")
-            check(version_shown(browser, [sites.first]) == sites.first.label, f"{case}: offline, {opened} whole")
-        check_used_offline(browser, report, case)
-
-        sites.host.start()
+        check_offline(sites, browser, sites.first, report, case, (address, address + "index.html"))
         caches = check_update_by_reopening(sites, browser, place, (sites.first, following), caches)
         check(len(caches) == 1, f"{case}: after the update, one cache keeps the site: {caches}")
         problems = browser.console_problems()
@@ -415,12 +421,7 @@ def check_bad_uploads(sites, report):
             check(browser.js("return document.getElementById('updateNotice').textContent") == "",
                   f"{upload}: nothing is offered")
             check(caches_of(browser, address) == caches, f"{upload}: the running version's cache alone is kept")
-            sites.host.stop()
-            reopen(browser, address)
-            check(controlled(browser), f"{upload}: offline, the worker opens the page")
-            check(version_shown(browser, [sites.first]) == sites.first.label, f"{upload}: offline, the running version whole")
-            check_used_offline(browser, report, upload)
-            sites.host.start()
+            check_offline(sites, browser, sites.first, report, upload, (address,))
         caches = check_update_by_reopening(sites, browser, place, (sites.first, following), caches)
         check(len(caches) == 1, f"once whole, the upload is taken, and one cache keeps the site: {caches}")
 
@@ -433,15 +434,10 @@ def check_two_copies(sites, report):
     with chromium() as browser:
         for place, version in copies:
             install(sites, browser, version, place)
-        sites.host.stop()
         for place, version in copies:
             address = sites.address(place)
-            reopen(browser, address)
-            check(controlled(browser), f"{place}: with the server gone, the worker opens the page")
-            shown = version_shown(browser, [version])
-            check(shown == version.label, f"{place}: offline, its own version {version.label} whole: {shown}")
+            check_offline(sites, browser, version, report, place, (address,))
             check(len(caches_of(browser, address)) == 1, f"{place}: one cache keeps the copy")
-            check_used_offline(browser, report, place)
 
 
 def check_files(sites):

@@ -56,7 +56,8 @@ const handOver = async request => {
         return false;
     }
     handedOverAt = Date.now();
-    // Not until it is activated, which waits for this start to be answered.
+    // Its activation waits for this start to be answered: only its
+    // beginning is awaited.
     const activating = new Promise(resolve => waiting.addEventListener('statechange', resolve, {once: true}));
     waiting.postMessage('take over');
     await Promise.race([activating, new Promise(resolve => setTimeout(resolve, 3000))]);
