@@ -15,6 +15,10 @@ const scope = self.registration.scope;
 const cachePrefix = `velbrask ${scope} `;
 const cacheName = cachePrefix + version;
 
+// A file's name from its address: what follows the scope, the folder itself
+// being its page.
+const nameOf = url => new URL(url).pathname.slice(new URL(scope).pathname.length) || 'index.html';
+
 const hex = buffer => [...new Uint8Array(buffer)].map(byte => byte.toString(16).padStart(2, '0')).join('');
 
 const fetchChecked = async name => {
@@ -43,8 +47,7 @@ const fetchChecked = async name => {
 // the site in a sub-folder is not this one.
 const sitePagesOpen = async () => {
     const pages = await self.clients.matchAll({type: 'window', includeUncontrolled: true});
-    return pages.some(page => page.url.startsWith(scope)
-        && ['', 'index.html'].includes(new URL(page.url).pathname.slice(new URL(scope).pathname.length)));
+    return pages.some(page => page.url.startsWith(scope) && nameOf(page.url) === 'index.html');
 };
 // When this worker last handed over at a start: a start soon after is
 // served as it is, so that a version that does not take over makes no loop.
@@ -99,7 +102,7 @@ self.addEventListener('fetch', event => {
     if (request.method !== 'GET' || !request.url.startsWith(scope)) {
         return;
     }
-    const name = new URL(request.url).pathname.slice(new URL(scope).pathname.length) || 'index.html';
+    const name = nameOf(request.url);
     if (!Object.hasOwn(files, name)) {
         return;
     }
