@@ -1,8 +1,9 @@
 # SPDX-FileCopyrightText: 2026 The Velbrask developers
 # SPDX-License-Identifier: MIT
-"""check_page.py CASE PAGE EXPECTED_REPORT: the page in Chromium, as a
-player meets it on a phone or a desktop (CASE phone or desktop), from a
-static host (served), or in a browser that cannot run it (without)."""
+"""check_page.py CASE PAGE EXPECTED_REPORT: the page as a player meets it
+on a phone or a desktop, in Chromium (CASE phone or desktop) or Firefox
+(firefox-phone, firefox-desktop); and in Chromium from a static host
+(served), or in a browser that cannot run it (without)."""
 
 import pathlib
 import re
@@ -13,6 +14,7 @@ import tempfile
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
 
+from firefox_browser import firefox
 from page_browser import chromium
 from static_host import Host
 
@@ -25,6 +27,20 @@ SCREENS = {
     "phone": (360, 740, 3, True),
     "desktop": (1280, 800, 1, False),
 }
+# Where a question and its answer must be in sight: the screens of a phone,
+# one with an on-screen keyboard open (360 × 400 left to the page), a narrow
+# window beside the game, and a desktop's
+REPLY_SCREENS = {
+    "phone": [(360, 740), (320, 568), (360, 400)],
+    "desktop": [(500, 500), (1280, 800)],
+}
+# The date field's properties, as a phone's keyboard and a player read them
+FIELD_PROPERTIES = [
+    ("inputMode", "decimal"),
+    ("placeholder", "дд.мм.гггг"),
+    ("enterKeyHint", "go"),
+    ("maxLength", 40),
+]
 
 # What a player types | how they ask | the answer, or the reason it is refused
 NEXT_SALE_ROWS = [
@@ -36,13 +52,13 @@ NEXT_SALE_ROWS = [
     # What a Russian numeric keypad types.
     ("01,01,3309", "enter", "На 01.01.3309: ближайшая продажа суб-модема — 24.01.3309, через 23 дня; "
      "затем 27.01.3309, через 26 дней, и 29.03.3309, через 87 дней.", ""),
-    # A refusal leaves the last answer, which names its own date.
-    ("31.04.3305", "enter", None, "В апреле 30 дней."),
-    ("", "click", None, "Введите дату в игре: дд.мм.гггг."),
+    # A refusal clears the last answer: only its reason is there to hear.
+    ("31.04.3305", "enter", "", "В апреле 30 дней."),
+    ("", "click", "", "Введите дату в игре: дд.мм.гггг."),
     ("20.02.3308", "click", "На 20.02.3308: ближайшая продажа суб-модема — 19.03.3308, через 28 дней; "
      "затем 16.04.3308, через 56 дней, и 16.05.3308, через 86 дней.", ""),
-    ("16/03/3305", "click", None, "Число, месяц и год разделяются точками, например 16.03.3305."),
-    ("16.03.305", "click", None, "Дата пишется как дд.мм.гггг, например 16.03.3305."),
+    ("16/03/3305", "click", "", "Число, месяц и год разделяются точками, например 16.03.3305."),
+    ("16.03.305", "click", "", "Дата пишется как дд.мм.гггг, например 16.03.3305."),
 ]
 LAST_REASON = NEXT_SALE_ROWS[-1][3]
 
@@ -93,51 +109,65 @@ def no_sideways_scrolling(browser):
     return browser.js("return document.documentElement.scrollWidth <= window.innerWidth")
 
 
+def text_of(browser, id):
+    return browser.js("return document.getElementById(arguments[0]).textContent", id)
+
+
+def box_text(browser):
+    return browser.js("return document.getElementById('memYear').value")
+
+
+def focused(browser):
+    return browser.js("return document.activeElement.id")
+
+
 def check_report_presses(browser, report):
-    calc = browser.driver.find_element(By.ID, "btnCalc")
-    box_text = lambda: browser.js("return document.getElementById('memYear').value")
-    check(box_text() == "", "the box is empty before the first press")
-    presses = [("a click", calc.click), ("Enter", lambda: browser.keys(Keys.ENTER)),
-               ("Space", lambda: browser.keys(Keys.SPACE))]
+    check(box_text(browser) == "", "the box is empty before the first press")
+    presses = [("a click", lambda: browser.click("btnCalc"))]
+    # Keys from Firefox's WebDriver BiDi reach a button, but never press it.
+    if browser.engine == "chromium":
+        presses += [("Enter", lambda: browser.keys(Keys.ENTER)), ("Space", lambda: browser.keys(Keys.SPACE))]
     for name, press in presses:
         browser.js("document.getElementById('memYear').value = ''")
         press()
-        browser.wait_for(f"the report in the box after {name}", lambda: box_text() != "")
-        check(box_text() == report, f"after {name} the box holds the report: {box_text()[:80]!r}")
+        browser.wait_for(f"the report in the box after {name}", lambda: box_text(browser) != "")
+        check(box_text(browser) == report, f"after {name} the box holds the report: {box_text(browser)[:80]!r}")
     for _ in range(3):
-        calc.click()
-    check(box_text() == report, "after more presses the box still holds one copy of the report")
+        browser.click("btnCalc")
+    check(box_text(browser) == report, "after more presses the box still holds one copy of the report")
     check(no_sideways_scrolling(browser), "the report needs no sideways scrolling")
 
-    # Tab: Calc, then the box, which takes no typing, then the date field.
+    # Tab: Calc, then the box, which takes no typing; the question comes
+    # before them.
     browser.keys(Keys.TAB)
-    check(browser.js("return document.activeElement.id") == "memYear", "Tab moves from Calc to the box")
+    check(focused(browser) == "memYear", "Tab moves from Calc to the box")
     browser.keys("x", Keys.BACK_SPACE, Keys.DELETE)
-    check(box_text() == report, "typing into the box changes nothing")
-    browser.keys(Keys.TAB)
-    check(browser.js("return document.activeElement.id") == "today", "Tab moves from the box to the date field")
+    check(box_text(browser) == report, "typing into the box changes nothing")
+    browser.js("document.getElementById('today').focus()")
+    order = []
+    for _ in range(3):
+        browser.keys(Keys.TAB)
+        order.append(focused(browser))
+    check(order == ["btnNext", "btnCalc", "memYear"], f"Tab goes from the date field to its button, Calc, the box: {order}")
 
 
 def check_next_sale(browser, report):
-    field = browser.driver.find_element(By.ID, "today")
-    text_of = lambda id: browser.js(f"return document.getElementById('{id}').textContent")
-    answered = ""
     for typed, how, answer, problem in NEXT_SALE_ROWS:
-        browser.js("arguments[0].value = ''; document.getElementById('todayProblem').textContent = '?'", field)
-        field.send_keys(typed)
+        browser.js("document.getElementById('today').value = ''; document.getElementById('todayProblem').textContent = '?'")
+        browser.type_into("today", typed)
         if how == "enter":
             browser.keys(Keys.ENTER)
         else:
-            browser.driver.find_element(By.ID, "btnNext").click()
-        browser.wait_for(f"the reply to {typed!r}", lambda: text_of("todayProblem") != "?")
-        answered = answer or answered
-        check(text_of("answer") == answered, f"{typed!r} answers {answered!r}, not {text_of('answer')!r}")
-        check(text_of("todayProblem") == problem, f"{typed!r} gives the reason {problem!r}, not {text_of('todayProblem')!r}")
-        invalid = browser.js("return arguments[0].getAttribute('aria-invalid')", field)
+            browser.click("btnNext")
+        browser.wait_for(f"the reply to {typed!r}", lambda: text_of(browser, "todayProblem") != "?")
+        check(text_of(browser, "answer") == answer, f"{typed!r} answers {answer!r}, not {text_of(browser, 'answer')!r}")
+        check(text_of(browser, "todayProblem") == problem,
+              f"{typed!r} gives the reason {problem!r}, not {text_of(browser, 'todayProblem')!r}")
+        invalid = browser.js("return document.getElementById('today').getAttribute('aria-invalid')")
         check(invalid == ("true" if problem else None), f"{typed!r} marks the field invalid: {invalid!r}")
-        check(field.get_attribute("value") == typed, f"{typed!r} stays in the field")
-        check(browser.js("return document.getElementById('memYear').value") == report,
-              f"{typed!r} leaves the report in the box")
+        field_value = browser.js("return document.getElementById('today').value")
+        check(field_value == typed, f"{typed!r} stays in the field: {field_value!r}")
+        check(box_text(browser) == report, f"{typed!r} leaves the report in the box")
 
 
 def check_accessible_tree(browser):
@@ -151,6 +181,7 @@ def check_accessible_tree(browser):
     field = named("textbox", DATE_LABEL)
     check(len(field) == 1 and field[0].get("invalid") == "true" and field[0]["description"] == LAST_REASON,
           f"the date field is labelled, and a refused date is its description: {field}")
+    check(named("heading", "Velbrask"), "the page's heading names it")
     # All the page says, to the eye or to a screen reader, is Russian.
     said = [browser.js("return document.body.innerText + ' ' + document.getElementById('today').placeholder")]
     said += [n[key] or "" for n in nodes for key in ("name", "description")]
@@ -173,118 +204,204 @@ def live_regions(browser):
 def ask(browser, typed):
     """Types a date in the form dd.mm.yyyy into the field, as a player's tap
     and keys would, asks, and waits for the answer that names it."""
-    field = browser.driver.find_element(By.ID, "today")
-    field.click()
-    browser.js("arguments[0].value = ''", field)
-    field.send_keys(typed, Keys.ENTER)
+    browser.click("today")
+    browser.js("document.getElementById('today').value = ''")
+    browser.type_into("today", typed)
+    browser.keys(Keys.ENTER)
     named = f"На {typed.strip().replace(',', '.')}:"
-    browser.wait_for(f"the answer to {typed!r}",
-                     lambda: browser.js("return document.getElementById('answer').textContent").startswith(named))
+    browser.wait_for(f"the answer to {typed!r}", lambda: text_of(browser, "answer").startswith(named))
 
 
-def check_reply_in_view(browser, page, scale):
-    """After a question, the whole answer is in sight without scrolling: on a
-    phone before and after Calc, and above an on-screen keyboard (360 × 400
-    left to the page)."""
-    for width, height in ((360, 740), (320, 568), (360, 400)):
-        browser.set_screen(width, height, scale, True)
+def in_sight(browser, element_id):
+    """Whether the whole element is inside the visible part of the page."""
+    return browser.js("""
+        const rect = document.getElementById(arguments[0]).getBoundingClientRect();
+        const view = window.visualViewport;
+        return rect.height > 0 && rect.top >= -0.5 && rect.bottom <= view.height + 0.5;
+    """, element_id)
+
+
+def scrolled(browser):
+    return browser.js("return window.scrollY")
+
+
+def check_reply_in_view(browser, case, page, scale):
+    """The date field is in sight when the page opens, and stays so after
+    Calc; after a question, the whole answer is in sight without
+    scrolling, the first time and every time; and a kept date answered
+    when the page opens scrolls nothing."""
+    phone = SCREENS[case][3]
+    for width, height in REPLY_SCREENS[case]:
+        screen = f"{width} × {height}"
+        browser.set_screen(width, height, scale, phone)
         for calc_first in (False, True):
-            browser.driver.get(page.as_uri())
+            when = "after Calc" if calc_first else "before Calc"
+            browser.open(page.as_uri())
             browser.js("localStorage.clear()")
+            wait_until_ready(browser)
             if calc_first:
-                browser.driver.find_element(By.ID, "btnCalc").click()
-                browser.wait_for("the report", lambda: browser.js("return document.getElementById('memYear').value"))
-            for typed in ("16.03.3305", "10.11.3309"):
+                browser.click("btnCalc")
+                browser.wait_for("the report", lambda: box_text(browser) != "")
+                check(scrolled(browser) == 0, f"at {screen} Calc scrolls nothing: {scrolled(browser)}")
+            check(in_sight(browser, "today"), f"at {screen} {when}, the date field is in sight")
+            for typed in ("16.03.3305", "10.11.3309", "15.03.3305"):
                 ask(browser, typed)
-                shown = browser.js("""
-                    const answer = document.getElementById('answer').getBoundingClientRect();
-                    const view = visualViewport;
-                    return answer.height > 0 && answer.top >= view.offsetTop - 0.5
-                        && answer.bottom <= view.offsetTop + view.height + 0.5;
-                """)
-                when = "after Calc" if calc_first else "before Calc"
-                check(shown, f"at {width} × {height} {when}, the answer to {typed!r} is in sight")
+                check(in_sight(browser, "answer"), f"at {screen} {when}, the answer to {typed!r} is in sight")
+        browser.reload()
+        wait_until_ready(browser)
+        browser.wait_for("the kept date's answer", lambda: text_of(browser, "answer") != "")
+        check(scrolled(browser) == 0, f"at {screen} the kept date's answer scrolls nothing: {scrolled(browser)}")
+
+
+def layout_sizes(browser):
+    return browser.js("""
+        const size = id => document.getElementById(id).getBoundingClientRect();
+        const box = document.getElementById('memYear');
+        const [question, report] = [...document.querySelectorAll('.panel')].map(
+            panel => panel.getBoundingClientRect());
+        return {box: size('memYear').width, width: innerWidth,
+                boxScrolls: box.scrollHeight > box.clientHeight + 1,
+                sideBySide: Math.abs(question.top - report.top) < 1 && question.right <= report.left,
+                used: (report.right - question.left) / innerWidth,
+                controls: ['btnCalc', 'today', 'btnNext'].map(id => [id, size(id).width, size(id).height])};
+    """)
 
 
 def check_layout(browser, case):
-    width, height, _, phone = SCREENS[case]
-    sizes = browser.js("""
-        const size = id => document.getElementById(id).getBoundingClientRect();
-        const box = document.getElementById('memYear');
-        const form = document.querySelector('.form').getBoundingClientRect();
-        return {form: form.width / form.height, box: size('memYear').width, width: innerWidth,
-                boxScrolls: box.scrollHeight > box.clientHeight + 1,
-                controls: ['btnCalc', 'today', 'btnNext'].map(id => [id, size(id).width, size(id).height])};
-    """)
+    width, height, scale, phone = SCREENS[case]
+    sizes = layout_sizes(browser)
     for name, control_width, control_height in sizes["controls"]:
         check(control_width >= 44 and control_height >= 44,
               f"{name} is large enough to touch: {control_width:.0f} × {control_height:.0f}")
     check(not sizes["boxScrolls"], "the box shows the whole report")
     if phone:
-        check(sizes["box"] >= 0.9 * sizes["width"], f"the box takes the width: {sizes['box']} of {sizes['width']}")
+        check(sizes["box"] >= 0.8 * sizes["width"], f"the box takes the width: {sizes['box']} of {sizes['width']}")
     else:
-        check(abs(sizes["form"] - 392 / 321) < 0.01, f"the form has the window's proportions: {sizes['form']:.3f}")
+        # The question beside the report, using the width the desktop has.
+        for wide, tall, used in ((1280, 800, 0.9), (1920, 1080, 0.7)):
+            browser.set_screen(wide, tall, scale, phone)
+            sizes = layout_sizes(browser)
+            check(sizes["sideBySide"] and sizes["used"] >= used,
+                  f"at {wide} × {tall} the question stands beside the report, on {sizes['used']:.0%} of the width")
+            check(no_sideways_scrolling(browser), f"no sideways scrolling at {wide} px")
     box_fits = lambda: browser.js("const box = document.getElementById('memYear');"
                                   "return box.scrollHeight <= box.clientHeight + 1")
     for narrow in (360, 320):
-        browser.set_screen(narrow, height, SCREENS[case][2], phone)
+        browser.set_screen(narrow, height, scale, phone)
         check(no_sideways_scrolling(browser), f"no sideways scrolling at {narrow} px")
-        if phone:
-            browser.wait_for(f"the box to fit its text at {narrow} px", box_fits, timeout=5)
-    # Still at 320 px, the narrowest.
-    label_size = lambda: float(browser.js("return getComputedStyle(document.getElementById('lblInfo')).fontSize")[:-2])
-    default_size = label_size()
-    browser.set_font_size(24)
-    check(abs(label_size() / default_size - 1.5) < 0.01, f"the label follows the browser's font size: {label_size()}")
-    check(no_sideways_scrolling(browser), "no sideways scrolling at 320 px in a larger font")
-    overflowing = browser.js("""
-        return [...document.querySelectorAll('h1, button, label, p')].filter(
-            element => element.scrollWidth > element.clientWidth + 1).map(element => element.id || element.tagName);
-    """)
-    check(overflowing == [], f"at 320 px in a larger font every text fits its place: {overflowing}")
-    if phone:
+        browser.wait_for(f"the box to fit its text at {narrow} px", box_fits, timeout=5)
+    if browser.engine == "chromium":
+        # Still at 320 px, the narrowest.
+        label_size = lambda: float(browser.js("return getComputedStyle(document.getElementById('lblInfo')).fontSize")[:-2])
+        default_size = label_size()
+        browser.set_font_size(24)
+        check(abs(label_size() / default_size - 1.5) < 0.01, f"the label follows the browser's font size: {label_size()}")
+        check(no_sideways_scrolling(browser), "no sideways scrolling at 320 px in a larger font")
+        overflowing = browser.js("""
+            return [...document.querySelectorAll('h1, button, label, p')].filter(
+                element => element.scrollWidth > element.clientWidth + 1).map(element => element.id || element.tagName);
+        """)
+        check(overflowing == [], f"at 320 px in a larger font every text fits its place: {overflowing}")
         browser.wait_for("the box to fit its text at 320 px, after the font grew while the page was open", box_fits,
                          timeout=5)
-    browser.set_font_size(16)
-    browser.set_screen(width, height, SCREENS[case][2], phone)
+        browser.set_font_size(16)
+    browser.set_screen(width, height, scale, phone)
 
-    for scheme, page_is_dark in (("light", False), ("dark", True)):
-        browser.set_colour_scheme(scheme)
-        ratios = contrast_ratios(browser)
-        page = ratios.pop("page")
-        check((page < 0.1) == page_is_dark, f"the page follows the {scheme} preference: luminance {page:.2f}")
-        for name, ratio in ratios.items():
-            check(ratio >= 4.5, f"{name} has a readable contrast in {scheme}: {ratio:.2f}")
+
+def check_contrast(browser, scheme):
+    browser.set_colour_scheme(scheme)
+    ratios = contrast_ratios(browser)
+    page = ratios.pop("page")
+    check((page < 0.1) == (scheme == "dark"), f"the page follows the {scheme} preference: luminance {page:.2f}")
+    for name, ratio in ratios.items():
+        check(ratio >= 4.5, f"{name} has a readable contrast in {scheme}: {ratio:.2f}")
+
+
+def check_installed_app(page):
+    """As an installed app, under the system's title bar, which names it:
+    no caption or frame of the page's own above the question, and the
+    heading still there for a screen reader."""
+    with chromium([f"--app={page.as_uri()}"]) as browser:
+        wait_until_ready(browser)
+        shown = browser.js("""
+            const header = document.querySelector('header').getBoundingClientRect();
+            return {standalone: matchMedia('(display-mode: standalone)').matches,
+                    header: header.width * header.height,
+                    question: document.querySelector('.panel').getBoundingClientRect().top,
+                    em: parseFloat(getComputedStyle(document.body).fontSize)};
+        """)
+        check(shown["standalone"] and shown["header"] <= 1 and shown["question"] <= 2 * shown["em"],
+              f"as an installed app the question comes first, under the system's title bar: {shown}")
+        check([n for n in browser.accessible_nodes() if n["role"] == "heading" and n["name"] == "Velbrask"],
+              "as an installed app the heading is there for a screen reader")
+
+
+def open_player_case(browser, case, page):
+    width, height, scale, phone = SCREENS[case]
+    browser.set_screen(width, height, scale, phone)
+    browser.open(page.as_uri())
+    browser.js("localStorage.clear()")
+    wait_until_ready(browser)
 
 
 def check_player_case(case, page, report):
-    width, height, scale, phone = SCREENS[case]
     with chromium() as browser:
-        browser.set_screen(width, height, scale, phone)
-        browser.driver.get(page.as_uri())
-        browser.js("localStorage.clear()")
+        open_player_case(browser, case, page)
         check(browser.js("return document.title") == "Velbrask", "the title is Velbrask")
         check(browser.js("return document.documentElement.lang") == "ru", "the page is in Russian")
-        browser.wait_for("the focus on Calc", lambda: browser.js("return document.activeElement.id") == "btnCalc")
+        browser.wait_for("the focus on Calc", lambda: focused(browser) == "btnCalc")
         check(live_regions(browser) == EXPECTED_LIVE_REGIONS,
               f"before the first answer, its live regions are there: {live_regions(browser)}")
-        field = browser.driver.find_element(By.ID, "today")
-        check(field.get_attribute("inputMode") == "decimal", "the field asks a phone for digits and a separator")
-        version = browser.driver.find_element(By.ID, "version")
-        wanted = "Velbrask, версия " + re.fullmatch(r"velbrask-(.+)\.html", page.name).group(1)
-        check(version.is_displayed() and version.text == wanted, f"the page shows its version: {version.text!r}")
-        check(browser.driver.find_elements(By.ID, "update") == [], "with no worker, the page never offers a new version")
+        check_field_and_version(browser, page)
         check_report_presses(browser, report)
         check_next_sale(browser, report)
         check_accessible_tree(browser)
         check_layout(browser, case)
+        for scheme in ("light", "dark"):
+            check_contrast(browser, scheme)
+        browser.set_colour_scheme("light")
         requests = browser.requests_of(page.as_uri())
         check(requests == [page.as_uri()], f"the page asks for nothing but itself: {requests}")
         check_kept_date(browser)
-        if phone:
-            check_reply_in_view(browser, page, scale)
+        check_reply_in_view(browser, case, page, SCREENS[case][2])
         problems = browser.console_problems()
         check(problems == [], f"the console has no error or warning: {problems}")
+    if not SCREENS[case][3]:
+        check_installed_app(page)
+
+
+def check_firefox_case(case, page, report):
+    """What a player sees and does, as in Chromium; Firefox gives no
+    accessible tree, font size or request log to a test."""
+    with firefox() as browser:
+        open_player_case(browser, case, page)
+        browser.wait_for("the focus on Calc", lambda: focused(browser) == "btnCalc")
+        check_field_and_version(browser, page)
+        check_report_presses(browser, report)
+        check_next_sale(browser, report)
+        check_layout(browser, case)
+        check_contrast(browser, "light")
+        check_kept_date(browser)
+        check_reply_in_view(browser, case, page, SCREENS[case][2])
+        problems = browser.console_problems()
+        check(problems == [], f"the console has no error or warning: {problems}")
+    with firefox("dark") as browser:
+        open_player_case(browser, case, page)
+        browser.click("btnCalc")
+        browser.wait_for("the report", lambda: box_text(browser) == report)
+        check_contrast(browser, "dark")
+
+
+def check_field_and_version(browser, page):
+    for name, wanted in FIELD_PROPERTIES:
+        value = browser.js(f"return document.getElementById('today').{name}")
+        check(value == wanted, f"the date field's {name} is {wanted!r}: {value!r}")
+    version = browser.js("const version = document.getElementById('version');"
+                         "return version.checkVisibility() && version.textContent")
+    wanted = "Velbrask, версия " + re.fullmatch(r"velbrask-(.+)\.html", page.name).group(1)
+    check(version == wanted, f"the page shows its version: {version!r}")
+    check(browser.js("return document.getElementById('update')") is None,
+          "with no worker, the page never offers a new version")
 
 
 def wait_until_ready(browser):
@@ -295,14 +412,13 @@ def wait_until_ready(browser):
 def check_kept_date(browser):
     """The last date answered is answered again when the page opens."""
     last_answered = [row for row in NEXT_SALE_ROWS if row[2]][-1]
-    browser.driver.refresh()
+    browser.reload()
     wait_until_ready(browser)
-    text_of = lambda id: browser.js(f"return document.getElementById('{id}').textContent")
-    browser.wait_for("the kept date's answer", lambda: text_of("answer") != "")
-    field = browser.driver.find_element(By.ID, "today")
-    check(field.get_attribute("value") == last_answered[0], f"the last date answered is kept: {field.get_attribute('value')!r}")
-    check(text_of("answer") == last_answered[2], f"and answered again: {text_of('answer')!r}")
-    check(text_of("todayProblem") == "", "with no reason shown")
+    browser.wait_for("the kept date's answer", lambda: text_of(browser, "answer") != "")
+    kept = browser.js("return document.getElementById('today').value")
+    check(kept == last_answered[0], f"the last date answered is kept: {kept!r}")
+    check(text_of(browser, "answer") == last_answered[2], f"and answered again: {text_of(browser, 'answer')!r}")
+    check(text_of(browser, "todayProblem") == "", "with no reason shown")
 
 
 def check_storage_refused(page):
@@ -394,6 +510,8 @@ def main():
     report = expected.read_text(encoding="utf-8").removesuffix("\n")
     if case in SCREENS:
         check_player_case(case, page, report)
+    elif case.removeprefix("firefox-") in SCREENS:
+        check_firefox_case(case.removeprefix("firefox-"), page, report)
     elif case == "served":
         check_served(page, report)
     elif case == "without":

@@ -11,6 +11,7 @@ import tempfile
 from selenium import webdriver
 from selenium.webdriver.chrome.service import Service
 from selenium.webdriver.common.action_chains import ActionChains
+from selenium.webdriver.common.by import By
 from selenium.webdriver.support.ui import WebDriverWait
 
 # Nothing that would reach for the network by itself: this machine may have
@@ -24,8 +25,26 @@ CHROMIUM_ARGUMENTS = [
 
 
 class Browser:
+    engine = "chromium"
+
     def __init__(self, driver):
         self.driver = driver
+
+    def open(self, url):
+        self.driver.get(url)
+
+    def reload(self):
+        self.driver.refresh()
+
+    def click(self, element_id):
+        self.driver.find_element(By.ID, element_id).click()
+
+    def type_into(self, element_id, text):
+        """Focuses the field, as a tap does, and types text at its end."""
+        self.driver.find_element(By.ID, element_id).send_keys(text)
+
+    def screenshot(self, path):
+        self.driver.save_screenshot(path)
 
     def set_screen(self, width, height, scale=1, mobile=False):
         self.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {

@@ -45,26 +45,26 @@
         },
     };
 
-    // Where the style sheet says so (a narrow screen), the box grows to its
-    // text and the page scrolls instead. It fits again whenever its text may
-    // reflow: on a turn, a resize or a zoom, and on a larger font, which is
-    // no resize of the window. Each resizes the label above the box, whose
-    // size, unlike the box's own, does not follow from the fit.
+    // The box grows to its text, and the page scrolls instead. It fits
+    // again whenever its text may reflow: on a turn, a resize or a zoom, and
+    // on a larger font, which is no resize of the window. Each resizes the
+    // label beside Calc, whose size, unlike the box's own, does not follow
+    // from the fit.
     const fitBox = () => {
         box.style.height = '';
-        if (getComputedStyle(box).getPropertyValue('--grows').trim() === 'yes') {
-            box.style.height = `${box.scrollHeight + box.offsetHeight - box.clientHeight}px`;
-        }
+        box.style.height = `${box.scrollHeight + box.offsetHeight - box.clientHeight}px`;
     };
     new ResizeObserver(fitBox).observe(element('lblInfo'));
 
-    // On a phone the report pushes the field far down, and a keyboard
-    // covers half the screen: the reply is brought into sight.
+    // A refused date leaves no earlier answer that could pass for its own.
+    // Above an on-screen keyboard the reply may still need bringing into
+    // sight.
     const ask = (schedule, text, bringIntoView) => {
         const problem = schedule.dateProblem(text);
         todayProblem.textContent = problem;
         if (problem) {
             today.setAttribute('aria-invalid', 'true');
+            answer.textContent = '';
         } else {
             today.removeAttribute('aria-invalid');
             answer.textContent = schedule.nextSales(text);
