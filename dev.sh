@@ -198,11 +198,13 @@ release)
 reproducible)
     install_missing "${build_packages[@]}" "${test_packages[@]}" "${windows_packages[@]}" "${windows_test_packages[@]}" \
         "${web_packages[@]}"
-    cmake --preset ci >/dev/null
+    # Each build's own packages, against the workflow's from a newer copy.
+    for preset in ci windows web; do
+        cmake --preset "$preset" >/dev/null
+        cmake --build --preset "$preset"
+    done
     ctest --preset ci -R '^packages\.deb\.reproducible$'
-    cmake --preset windows >/dev/null
     ctest --preset windows -R '^packages\.windows-packages\.reproducible$'
-    cmake --preset web >/dev/null
     ctest --preset web -R '^web\.page\.reproducible$'
     ;;
 bench)

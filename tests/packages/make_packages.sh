@@ -1,29 +1,38 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 The Velbrask developers
 # SPDX-License-Identifier: MIT
-# make_packages.sh SOURCE WORKFLOW PACKAGES OUT: makes the packages as a
-# developer does, with the workflow preset WORKFLOW, twice: from a copy of
-# SOURCE as it stands (OUT/a) and from a copy whose files are all newer, as a
-# fresh clone's are (OUT/b). Each copy builds in a tree of its own with
-# SOURCE_DATE_EPOCH unset, so that the build takes the commit's time itself.
-# PACKAGES is where the workflow leaves the packages, from the source tree.
+# make_packages.sh SOURCE WORKFLOW PACKAGES OUT OURS [GENERATOR]: the
+# packages of two builds of SOURCE, to compare. OUT/a holds this build's:
+# the files in the folder OURS, or, with GENERATOR, what CPack makes with it
+# from the build whose CPackConfig.cmake OURS is. OUT/b holds what the
+# workflow preset WORKFLOW makes, as a developer runs it, from a copy of
+# SOURCE whose files are all newer, as a fresh clone's are, in another
+# place. PACKAGES is where the workflow leaves them, from the source tree.
+# Both builds take SOURCE_DATE_EPOCH from the same environment.
 set -euo pipefail
-source="$1" workflow="$2" packages="$3" out="$4"
-unset SOURCE_DATE_EPOCH
+source="$1" workflow="$2" packages="$3" out="$4" ours="$5" generator="${6:-}"
 rm -rf "$out"
-mkdir -p "$out"
-for copy in a b; do
-    tree="$out/source-$copy"
-    mkdir "$tree"
-    unpack=(-x -f -)
-    [[ "$copy" == b ]] && unpack+=(-m)
-    tar -C "$source" --exclude=./build -cf - . | tar -C "$tree" "${unpack[@]}"
-    if ! (cd "$tree" && cmake --workflow --preset "$workflow") >"$out/$copy.log" 2>&1; then
-        cat "$out/$copy.log" >&2
+mkdir -p "$out/a"
+if [[ -n "$generator" ]]; then
+    if ! cpack --config "$ours" -G "$generator" -B "$out/cpack" >"$out/a.log" 2>&1; then
+        cat "$out/a.log" >&2
         exit 1
     fi
-    mkdir "$out/$copy"
-    find "$tree/$packages" -maxdepth 1 -type f -exec cp {} "$out/$copy/" \;
-    rm -rf "$tree"
-    echo "$workflow ($copy): $(ls "$out/$copy")"
-done
+    find "$out/cpack" -maxdepth 1 -type f -exec cp {} "$out/a/" \;
+    rm -rf "$out/cpack"
+else
+    find "$ours" -maxdepth 1 -type f -exec cp {} "$out/a/" \;
+fi
+echo "this build: $(ls "$out/a")"
+
+tree="$out/source-b"
+mkdir "$tree"
+tar -C "$source" --exclude=./build -cf - . | tar -C "$tree" -x -m -f -
+if ! (cd "$tree" && cmake --workflow --preset "$workflow") >"$out/b.log" 2>&1; then
+    cat "$out/b.log" >&2
+    exit 1
+fi
+mkdir "$out/b"
+find "$tree/$packages" -maxdepth 1 -type f -exec cp {} "$out/b/" \;
+rm -rf "$tree"
+echo "$workflow, from a newer copy: $(ls "$out/b")"
