@@ -51,8 +51,8 @@ static_assert(noexcept(date_text(0)));
 
 // Reads every text back into a day count computed without <chrono>.
 TEST(DateText, RoundTripsThroughAnIndependentDayCount) {
-    const long long epoch = days_from_civil(1899, 12, 30);
-    auto check = [epoch](DateSerial serial) {
+    constexpr long long epoch = days_from_civil(1899, 12, 30);
+    auto check = [](DateSerial serial) {
         const std::string text = date_text(serial);
         ASSERT_GE(text.size(), 10U) << serial;
         ASSERT_EQ(text[2], '.');
