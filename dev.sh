@@ -67,36 +67,11 @@ install_fuzz_packages() {
     install_missing "libclang-rt-$(clang --version | sed -n 's/.*clang version \([0-9]*\).*/\1/p')-dev"
 }
 
-# Each workflow in its turn, every line it prints marked with its name.
-run_workflows() {
-    local workflow
-    for workflow in "$@"; do
-        cmake --workflow --preset "$workflow" 2>&1 | sed -u "s/^/[$workflow] /" || return 1
-    done
-}
-
-# Two lanes of workflows at once: a test run waits on a browser, Wine or a
-# fuzzer's single core for much of its time, which the other lane's builds
-# take. A lane that fails fails the command once both have ended. Each lane
-# is a process group of its own, so that an interruption stops it whole.
-in_lanes() {
-    local lane pids=() failed=()
-    set -m
-    for lane in "$@"; do
-        # shellcheck disable=SC2086  # a lane is its workflows' names
-        run_workflows $lane &
-        pids+=("$!")
-    done
-    set +m
-    trap 'kill -- "${pids[@]/#/-}" 2>/dev/null; exit 130' INT TERM
-    for lane in "${!pids[@]}"; do
-        wait "${pids[$lane]}" || failed+=("${*:lane+1:1}")
-    done
-    trap - INT TERM
-    if ((${#failed[@]})); then
-        printf 'dev.sh: failed: %s\n' "${failed[@]}" >&2
-        return 1
-    fi
+native_workflows() {
+    cmake --workflow --preset ci
+    cmake --workflow --preset asan
+    cmake --workflow --preset fuzz
+    cmake --workflow --preset web
 }
 
 # debootstrap's Debian 13 root, kept under build/ between runs: its
@@ -158,12 +133,13 @@ test)
     install_missing "${build_packages[@]}" "${test_packages[@]}" "${windows_packages[@]}" "${windows_test_packages[@]}" \
         "${web_packages[@]}" "${web_test_packages[@]}"
     install_fuzz_packages
-    in_lanes "ci asan fuzz" "web windows"
+    native_workflows
+    cmake --workflow --preset windows
     ;;
 native)
     install_missing "${build_packages[@]}" "${test_packages[@]}" "${web_packages[@]}" "${web_test_packages[@]}"
     install_fuzz_packages
-    in_lanes "ci asan fuzz" "web"
+    native_workflows
     ;;
 trixie)
     install_missing debootstrap
