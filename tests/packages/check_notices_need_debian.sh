@@ -14,9 +14,8 @@ trap 'rm -rf "$scratch"' EXIT
 
 # Everything a build finds on PATH but dpkg.
 mkdir "$scratch/no-dpkg" "$scratch/fake"
-for tool in /usr/bin/*; do
-    [[ "$(basename "$tool")" == dpkg* ]] || ln -s "$tool" "$scratch/no-dpkg/"
-done
+ln -s /usr/bin/* "$scratch/no-dpkg/"
+rm "$scratch/no-dpkg"/dpkg*
 if ! env PATH="$scratch/no-dpkg" "$cmake" -S "$source" -B "$scratch/build" -G Ninja \
     -DCMAKE_BUILD_TYPE=Release -DVELBRASK_BUILD_TESTS=OFF >"$scratch/configure.log" 2>&1; then
     fail "without dpkg the project does not configure:"
