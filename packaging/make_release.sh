@@ -7,8 +7,14 @@
 # site's zip, each built from that archive unpacked, as a packager builds it;
 # then SHA256SUMS of them all. A work tree with changes is refused, so that
 # every file comes from one commit. The builds store the commit's time, so
-# running it again gives the same bytes.
+# running it again gives the same bytes. The folder has its name only once
+# every file is in it; the builds' output is in
+# SOURCE/build/velbrask-<version>-release.log.
 set -euo pipefail
+if (($# != 1)); then
+    echo "usage: make_release.sh SOURCE" >&2
+    exit 2
+fi
 source=$(realpath "$1")
 cd "$source"
 changes=$(git status --porcelain --untracked-files=normal)
@@ -21,31 +27,44 @@ version=$(sed -n 's/^project(velbrask VERSION \([0-9.]*\) .*/\1/p' CMakeLists.tx
 [[ -n "$version" ]] || { echo "make_release.sh: no version in CMakeLists.txt" >&2; exit 1; }
 name="velbrask-$version"
 out="$source/build/$name-release"
+# Assembled here, and given the release's name only once it is whole.
+partial="$out.partial"
 work="$source/build/$name-release-work"
-rm -rf "$out" "$work"
-mkdir -p "$out" "$work"
-trap 'rm -rf "$work"' EXIT
+log="$source/build/$name-release.log"
+rm -rf "$out" "$partial" "$work"
+mkdir -p "$partial" "$work"
+: >"$log"
+finish() {
+    local status=$?
+    rm -rf "$work"
+    ((status == 0)) || echo "make_release.sh: stopped, nothing released; the log is $log" >&2
+}
+trap finish EXIT
 
-git archive --format=tar.gz --prefix="$name/" --output="$out/$name.tar.gz" HEAD
-tar -C "$work" -xzf "$out/$name.tar.gz"
+git archive --format=tar.gz --prefix="$name/" --output="$partial/$name.tar.gz" HEAD
+tar -C "$work" -xzf "$partial/$name.tar.gz"
 export SOURCE_DATE_EPOCH
 SOURCE_DATE_EPOCH=$(git log -1 --format=%ct)
-# workflow | where it leaves its files, in the unpacked tree | which
+# workflow | where it leaves its files, in the unpacked tree | their names
 built=(
-    "deb|build/release/package|velbrask_*.deb"
-    "windows-packages|build/windows-release/package|velbrask-*-win64.*"
-    "web-page|build/web-release/page|velbrask-*.html velbrask-*-site.zip"
+    "deb|build/release/package|velbrask_${version}_amd64.deb"
+    "windows-packages|build/windows-release/package|$name-win64.zip $name-win64.msi"
+    "web-page|build/web-release/page|$name.html $name-site.zip"
 )
+released=("$name.tar.gz")
 for case in "${built[@]}"; do
     IFS='|' read -r workflow folder files <<<"$case"
     echo "== $workflow"
-    (cd "$work/$name" && cmake --workflow --preset "$workflow")
-    # Globs, each to match at least one file.
-    for pattern in $files; do
-        # shellcheck disable=SC2086
-        cp "$work/$name/$folder/"$pattern "$out/"
+    (cd "$work/$name" && cmake --workflow --preset "$workflow") >>"$log" 2>&1
+    read -ra files <<<"$files"
+    for file in "${files[@]}"; do
+        [[ -f "$work/$name/$folder/$file" ]] ||
+            { echo "make_release.sh: the $workflow workflow made no $folder/$file" >&2; exit 1; }
+        cp "$work/$name/$folder/$file" "$partial/"
+        released+=("$file")
     done
 done
-(cd "$out" && sha256sum -- * >SHA256SUMS)
+(cd "$partial" && sha256sum -- "${released[@]}" >SHA256SUMS)
+mv "$partial" "$out"
 echo "== $out"
 cat "$out/SHA256SUMS"

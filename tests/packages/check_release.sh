@@ -2,11 +2,13 @@
 # SPDX-FileCopyrightText: 2026 The Velbrask developers
 # SPDX-License-Identifier: MIT
 # check_release.sh SOURCE: ./dev.sh release's work, on a clone of SOURCE's
-# commit: a work tree with changes is refused before anything is built; the
-# release folder holds every file, each in SHA256SUMS; the source archive is
-# the commit's tracked files, with the commit's time written in. The .deb in
-# the folder was configured and built with the release preset from that
-# archive, unpacked in an empty folder.
+# commit: a call without SOURCE gets a usage line; a work tree with changes
+# is refused before anything is built; with a stray package beside the
+# sources, the release folder holds every file it built, each in
+# SHA256SUMS, and no partial folder is left; the source archive is the
+# commit's tracked files, with the commit's time written in. The .deb in the
+# folder was configured and built with the release preset from that archive,
+# unpacked in an empty folder.
 set -euo pipefail
 # shellcheck source=file_list.sh
 source "$(dirname "${BASH_SOURCE[0]}")/file_list.sh"
@@ -26,8 +28,18 @@ grep -q "the work tree has changes" <<<"$refusal" || { echo "the refusal says: $
 [[ ! -e "$clone/build" ]] || { echo "the refused release built something" >&2; exit 1; }
 git -C "$clone" checkout --quiet README.md
 
+if usage=$("$clone/packaging/make_release.sh" 2>&1) || [[ "$usage" != "usage: make_release.sh SOURCE" ]]; then
+    echo "a call without SOURCE gives no usage line: $usage" >&2
+    exit 1
+fi
+
+# A stray package in the source folder, which git ignores, takes the place
+# of nothing that the builds made.
+touch "$clone/velbrask-$version-win64.zip"
+echo "/velbrask-$version-win64.zip" >>"$clone/.git/info/exclude"
 "$clone/packaging/make_release.sh" "$clone" >"$scratch/release.log" 2>&1 || { cat "$scratch/release.log" >&2; exit 1; }
 release="$clone/build/velbrask-$version-release"
+[[ ! -e "$release.partial" ]] || { echo "the release left its partial folder" >&2; exit 1; }
 require_file_list "$(sort <<LIST
 SHA256SUMS
 velbrask-$version-site.zip
