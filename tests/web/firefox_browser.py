@@ -128,11 +128,16 @@ class FirefoxBrowser:
                 {"type": "pointerDown", "button": 0}, {"type": "pointerUp", "button": 0}]}]})
 
     def type_into(self, element_id, text):
-        """Focuses the field, as a tap does, and types text at its end."""
-        self.click(element_id)
-        self.js("const field = document.getElementById(arguments[0]);"
-                "field.setSelectionRange(field.value.length, field.value.length)", element_id)
+        """Focuses the field and types text at its end, with real keys. The
+        focus is given, not clicked: a click can land beside a field that a
+        long page has just scrolled."""
+        before = self.js("const field = document.getElementById(arguments[0]); field.focus();"
+                         "field.setSelectionRange(field.value.length, field.value.length); return field.value",
+                         element_id)
         self.keys(text)
+        typed = self.js("return document.getElementById(arguments[0]).value", element_id)
+        if typed != before + text:
+            raise BiDiError(f"typed {text!r} into {element_id}, which holds {typed!r}")
 
     def console_problems(self):
         """The console's errors and warnings since the last call."""
