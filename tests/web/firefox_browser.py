@@ -5,7 +5,6 @@ its own WebDriver BiDi endpoint: the page as a player's Firefox shows it.
 It answers the same calls as page_browser's Chromium, but those only
 Chromium's DevTools can answer."""
 
-import base64
 import contextlib
 import json
 import os
@@ -147,10 +146,6 @@ class FirefoxBrowser:
         self._events.clear()
         return problems
 
-    def screenshot(self, path):
-        data = self._command("browsingContext.captureScreenshot", {"context": self.context})["data"]
-        with open(path, "wb") as file:
-            file.write(base64.b64decode(data))
 
 
 def _argument(value):

@@ -43,9 +43,6 @@ class Browser:
         """Focuses the field, as a tap does, and types text at its end."""
         self.driver.find_element(By.ID, element_id).send_keys(text)
 
-    def screenshot(self, path):
-        self.driver.save_screenshot(path)
-
     def set_screen(self, width, height, scale=1, mobile=False):
         self.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
             "width": width, "height": height, "deviceScaleFactor": scale, "mobile": mobile})
