@@ -174,7 +174,8 @@ release)
 reproducible)
     install_missing "${build_packages[@]}" "${test_packages[@]}" "${windows_packages[@]}" "${windows_test_packages[@]}" \
         "${web_packages[@]}"
-    # Each build's own packages, against the workflow's from a newer copy.
+    # Each build's own packages, against the workflow's from a newer copy;
+    # the Windows ones against the release's.
     for preset in ci windows web; do
         cmake --preset "$preset" >/dev/null
         cmake --build --preset "$preset"

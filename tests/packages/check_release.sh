@@ -1,22 +1,36 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 The Velbrask developers
 # SPDX-License-Identifier: MIT
-# check_release.sh SOURCE: ./dev.sh release's work, on a clone of SOURCE's
-# commit: a call without SOURCE gets a usage line; a work tree with changes
-# is refused before anything is built; with a stray package beside the
-# sources, the release folder holds every file it built, each in
+# check_release.sh SOURCE KEEP: ./dev.sh release's work, on a clone of
+# SOURCE with its work tree's changes committed at its last commit's time,
+# so that the release is of what the other tests build and stores the time
+# they store: a call without SOURCE gets a usage line; a work tree with
+# changes is refused before anything is built; with a stray package beside
+# the sources, the release folder holds every file it built, each in
 # SHA256SUMS, and no partial folder is left; the source archive is the
 # commit's tracked files, with the commit's time written in. The .deb in the
 # folder was configured and built with the release preset from that archive,
-# unpacked in an empty folder.
+# unpacked in an empty folder. The release folder is left in KEEP, to
+# compare with this build's packages.
 set -euo pipefail
 # shellcheck source=file_list.sh
 source "$(dirname "${BASH_SOURCE[0]}")/file_list.sh"
-source_tree="$1"
+source_tree="$1" keep="$2"
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
+rm -rf "$keep"
 clone="$scratch/velbrask"
 git clone --quiet --no-local "$source_tree" "$clone"
+if [[ -n "$(git -C "$source_tree" status --porcelain --untracked-files=normal)" ]]; then
+    git -C "$source_tree" diff HEAD --binary | git -C "$clone" apply --allow-empty
+    git -C "$source_tree" ls-files -z --others --exclude-standard |
+        (cd "$source_tree" && tar --null -T - -cf -) | tar -C "$clone" -xf -
+    git -C "$clone" add --all
+    commit_time="@$(git -C "$source_tree" log -1 --format=%ct)"
+    GIT_AUTHOR_DATE="$commit_time" GIT_COMMITTER_DATE="$commit_time" \
+        git -C "$clone" -c user.name=check_release -c user.email=check_release@localhost \
+        commit --quiet --allow-empty -m "The work tree under test"
+fi
 version=$(sed -n 's/^project(velbrask VERSION \([0-9.]*\) .*/\1/p' "$clone/CMakeLists.txt")
 
 echo "a change" >>"$clone/README.md"
@@ -60,3 +74,4 @@ require_file_list "$(git -C "$clone" ls-files | sed "s|^|velbrask-$version/|" | 
 [[ "$(tar -xzOf "$archive" "velbrask-$version/cmake/commit-time")" == "$(git -C "$clone" log -1 --format=%ct)" ]] ||
     { echo "the archive does not carry the commit's time" >&2; exit 1; }
 cat "$release/SHA256SUMS"
+cp -r "$release" "$keep"

@@ -1,16 +1,22 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 The Velbrask developers
 # SPDX-License-Identifier: MIT
-# check_reproducible.sh A B: the packages that two builds of one commit made
-# are the same bytes; where they are not, says which files inside differ.
+# check_reproducible.sh A B: each package that one build of a commit made, in
+# A, is in B, which another build made, as the same bytes; where it is not,
+# says which files inside differ.
 set -euo pipefail
 a="$1" b="$2"
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 status=0
-[[ "$(ls "$a")" == "$(ls "$b")" && -n "$(ls "$a")" ]] || { echo "the builds made different packages: $(ls "$a") / $(ls "$b")" >&2; exit 1; }
+[[ -n "$(ls "$a")" ]] || { echo "no packages in $a" >&2; exit 1; }
 for package in "$a"/*; do
     name=$(basename "$package")
+    if [[ ! -f "$b/$name" ]]; then
+        status=1
+        echo "missing from $b: $name" >&2
+        continue
+    fi
     if cmp -s "$package" "$b/$name"; then
         echo "same bytes: $name"
         continue

@@ -2,28 +2,16 @@
 # SPDX-FileCopyrightText: 2026 The Velbrask developers
 # SPDX-License-Identifier: MIT
 # make_packages.sh SOURCE WORKFLOW PACKAGES OUT OURS [GENERATOR]: the
-# packages of two builds of SOURCE, to compare. OUT/a holds this build's:
-# the files in the folder OURS, or, with GENERATOR, what CPack makes with it
-# from the build whose CPackConfig.cmake OURS is. OUT/b holds what the
-# workflow preset WORKFLOW makes, as a developer runs it, from a copy of
+# packages of two builds of SOURCE, to compare. OUT/a holds this build's, as
+# this_build_packages.sh makes them from OURS and GENERATOR. OUT/b holds what
+# the workflow preset WORKFLOW makes, as a developer runs it, from a copy of
 # SOURCE whose files are all newer, as a fresh clone's are, in another
 # place. PACKAGES is where the workflow leaves them, from the source tree.
 # Both builds take SOURCE_DATE_EPOCH from the same environment.
 set -euo pipefail
 source="$1" workflow="$2" packages="$3" out="$4" ours="$5" generator="${6:-}"
 rm -rf "$out"
-mkdir -p "$out/a"
-if [[ -n "$generator" ]]; then
-    if ! cpack --config "$ours" -G "$generator" -B "$out/cpack" >"$out/a.log" 2>&1; then
-        cat "$out/a.log" >&2
-        exit 1
-    fi
-    find "$out/cpack" -maxdepth 1 -type f -exec cp {} "$out/a/" \;
-    rm -rf "$out/cpack"
-else
-    find "$ours" -maxdepth 1 -type f -exec cp {} "$out/a/" \;
-fi
-echo "this build: $(ls "$out/a")"
+"$(dirname "${BASH_SOURCE[0]}")/this_build_packages.sh" "$out/a" "$ours" "$generator"
 
 tree="$out/source-b"
 mkdir "$tree"
