@@ -1,19 +1,21 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 The Velbrask developers
 # SPDX-License-Identifier: MIT
-# check_msi.sh PACKAGE_DIR OLDER_DIR ICON: the installer beside the zip, read
-# as Windows Installer reads it: a per-user install of the zip's very files
-# into the user's programs folder, a Start-menu shortcut, the entry under
-# Apps, in Russian, and upgrades by a code that never changes. OLDER_DIR has
-# an installer of an older version, made from the same build.
+# check_msi.sh PACKAGE_DIR OLDER_DIR ICON WXS: the installer beside the zip,
+# read as Windows Installer reads it: a per-user install of the zip's very
+# files into the user's programs folder, a Start-menu shortcut, the entry
+# under Apps, in Russian, every Russian text of WXS whole, and upgrades by a
+# code that never changes. OLDER_DIR has an installer of an older version,
+# made from the same build.
 set -euo pipefail
 # shellcheck source=file_list.sh
 source "$(dirname "${BASH_SOURCE[0]}")/file_list.sh"
-packages="$1" older_packages="$2" icon="$3"
+packages="$1" older_packages="$2" icon="$3" wxs="$4"
 msi=$(echo "$packages"/velbrask-*-win64.msi)
 older=$(echo "$older_packages"/velbrask-*-win64.msi)
 zip="${msi%.msi}.zip"
 [[ -f "$msi" && -f "$zip" && -f "$older" ]] || { echo "no installer, zip or older installer" >&2; exit 1; }
+msi=$(realpath "$msi")
 version=$(basename "$msi" -win64.msi)
 version=${version#velbrask-}
 upgrade_code='{BC67C081-F6D2-4BDF-BFDA-304FFB3BD4A8}'
@@ -49,6 +51,20 @@ for case in "${expected[@]}"; do
     [[ -z "$missing" ]] || fail "$table lacks: $missing"
 done
 
+# Every text of WXS that is not ASCII, which wixl drops, is some cell of a
+# table, whole. Exporting a table writes its binary streams where it runs.
+mkdir "$scratch/tables"
+cells=$(cd "$scratch/tables" && msiinfo tables "$msi" | tr -d '\r' | while read -r table; do rows "$msi" "$table"; done |
+    tr -d '\0' | tr '\t' '\n')
+while IFS= read -r text; do
+    grep -qxF -- "$text" <<<"$cells" || fail "no table holds the text '$text'"
+done < <(/usr/bin/python3 -c '
+import sys, xml.etree.ElementTree as tree
+for element in tree.parse(sys.argv[1]).iter():
+    for text in element.attrib.values():
+        if not text.isascii():
+            print(text)' "$wxs")
+
 # property | value
 properties=(
     "ProductName|Velbrask"
@@ -58,6 +74,7 @@ properties=(
     "UpgradeCode|$upgrade_code"
     "ARPPRODUCTICON|velbrask.ico"
     "ARPNOMODIFY|1"
+    "ARPNOREPAIR|1"
     "ARPSIZE|$((($(cat "$scratch/zip"/*/* | wc -c) + 1023) / 1024))"
     # Per user: no ALLUSERS at all.
     "ALLUSERS|"
