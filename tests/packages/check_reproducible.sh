@@ -28,7 +28,10 @@ for package in "$a"/*; do
     *.zip) unzip -q "$package" -d "$scratch/a" && unzip -q "$b/$name" -d "$scratch/b" ;;
     *.msi)
         mkdir "$scratch/a" "$scratch/b"
-        msidump -s -t -d "$scratch/a" "$package" >/dev/null && msidump -s -t -d "$scratch/b" "$b/$name" >/dev/null
+        # msidump writes the binary streams, the icon among them, where it runs.
+        ours=$(realpath "$package") theirs=$(realpath "$b/$name")
+        (cd "$scratch/a" && msidump -s -t -d . "$ours" >/dev/null) &&
+            (cd "$scratch/b" && msidump -s -t -d . "$theirs" >/dev/null)
         diff <(msiinfo suminfo "$package") <(msiinfo suminfo "$b/$name") >&2 || true
         ;;
     *) continue ;;
