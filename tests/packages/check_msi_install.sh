@@ -65,6 +65,7 @@ entry_values=(
     "DisplayVersion|$version"
     "Publisher|The Velbrask developers"
     "NoModify|0x1"
+    "NoRepair|0x1"
     "Size|$(row Property ARPSIZE)"
 )
 for case in "${entry_values[@]}"; do
