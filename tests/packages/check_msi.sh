@@ -1,20 +1,24 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 The Velbrask developers
 # SPDX-License-Identifier: MIT
-# check_msi.sh PACKAGE_DIR OLDER_DIR ICON WXS: the installer beside the zip,
-# read as Windows Installer reads it: a per-user install of the zip's very
-# files into the user's programs folder, a Start-menu shortcut, the entry
-# under Apps, in Russian, every Russian text of WXS whole, and upgrades by a
-# code that never changes. OLDER_DIR has an installer of an older version,
-# made from the same build.
+# check_msi.sh PACKAGE_DIR OLDER_DIR CHANGED_DIR ICON WXS: the installer
+# beside the zip, read as Windows Installer reads it: a per-user install of
+# the zip's very files into the user's programs folder, a Start-menu
+# shortcut, the entry under Apps, in Russian, every Russian text of WXS
+# whole, upgrades by a code that never changes, and a package code of its
+# own for other bytes. OLDER_DIR has an installer of an older version, and
+# CHANGED_DIR one of this version with a file changed, made from the same
+# build.
 set -euo pipefail
 # shellcheck source=file_list.sh
 source "$(dirname "${BASH_SOURCE[0]}")/file_list.sh"
-packages="$1" older_packages="$2" icon="$3" wxs="$4"
+packages="$1" older_packages="$2" changed_packages="$3" icon="$4" wxs="$5"
 msi=$(echo "$packages"/velbrask-*-win64.msi)
 older=$(echo "$older_packages"/velbrask-*-win64.msi)
+changed=$(echo "$changed_packages"/velbrask-*-win64.msi)
 zip="${msi%.msi}.zip"
-[[ -f "$msi" && -f "$zip" && -f "$older" ]] || { echo "no installer, zip or older installer" >&2; exit 1; }
+[[ -f "$msi" && -f "$zip" && -f "$older" && -f "$changed" ]] ||
+    { echo "no installer, zip, older or changed installer" >&2; exit 1; }
 msi=$(realpath "$msi")
 version=$(basename "$msi" -win64.msi)
 version=${version#velbrask-}
@@ -98,5 +102,11 @@ msiinfo extract "$msi" Icon.velbrask.ico | cmp -s - "$icon" || fail "the icon is
 [[ "$(property "$older" ProductCode)" != "$(property "$msi" ProductCode)" ]] || fail "two versions share a product code"
 [[ "$(summary "$older" 'Revision number (UUID)')" != "$(summary "$msi" 'Revision number (UUID)')" ]] ||
     fail "two versions share a package code"
+# The same version with other bytes: the same product, another package.
+[[ "$(property "$changed" ProductVersion)" == "$version" &&
+    "$(property "$changed" ProductCode)" == "$(property "$msi" ProductCode)" ]] ||
+    fail "the same version with a file changed is another product"
+[[ "$(summary "$changed" 'Revision number (UUID)')" != "$(summary "$msi" 'Revision number (UUID)')" ]] ||
+    fail "a file changed, and the package code did not"
 [[ $failed == 0 ]] && echo "$msi: $(wc -c <"$msi") bytes"
 exit $failed
