@@ -3,10 +3,12 @@
 # SPDX-License-Identifier: MIT
 # check_msi_install.sh PACKAGE_DIR OLDER_DIR INSTALLER_PROBE WINDOW_PROBE
 # EXPECTED_REPORT ICON: the installer as a Windows user runs it, under a
-# stock Wine with a fresh prefix of the test's own: installed silently, the
-# programs run from where it put them, the shortcut and the entry under Apps
-# read back; uninstalled, with nothing left; an older version upgraded and a
-# newer one not downgraded. OLDER_DIR has an installer of an older version.
+# stock Wine with a fresh prefix of the test's own: installed silently,
+# starting nothing, the programs run from where it put them, the shortcut
+# and the entry under Apps read back; uninstalled, with nothing left;
+# installed as a double click does, ending with Velbrask open; an older
+# version upgraded and a newer one not downgraded. OLDER_DIR has an
+# installer of an older version.
 set -euo pipefail
 here="$(dirname "${BASH_SOURCE[0]}")"
 packages="$1" older_packages="$2" installer_probe="$3" window_probe="$4" expected="$5" icon="$6"
@@ -47,6 +49,10 @@ link="$(run cmd /c 'echo %APPDATA%' | tr -d '\r')\\Microsoft\\Windows\\Start Men
 unzip -q "${msi%.msi}.zip" -d "$session/zip"
 
 install "$msi" || fail "the installer ends with status $?"
+# running: how many Velbrask windows' programs run in the session.
+running() { run "$installer_probe" running velbrask.exe | tr -d '\r'; }
+# A program it started would hold its files and hang what follows.
+[[ "$(running)" == 0 ]] || { echo "FAIL the silent install started Velbrask" >&2; exit 1; }
 diff -r "$session/zip"/* "$(unix_path "$folder")" >&2 || fail "the installed files are not the zip's"
 
 # The shortcut: target, working folder, description and icon, as the shell reads them.
@@ -93,6 +99,13 @@ left=$(iconv -f UTF-16 -t UTF-8 "$session/registry.reg" | tr -d '\r' |
         -e "$(squashed "$(row Property UpgradeCode)")" || true)
 [[ -z "$left" ]] || fail "the registry keeps: $left"
 
+# As a double click installs it, with the full interface: it ends with
+# Velbrask open. Then removed again.
+mapfile -t opened < <(run "$installer_probe" started "$(windows_path "$msi")" | tr -d '\r')
+[[ "${opened[0]:-}" == 0 ]] || fail "the double-click install ends with status '${opened[0]:-}'"
+[[ "${opened[1]:-}" == Velbrask ]] || fail "the double-click install opens no Velbrask window: '${opened[1]:-}'"
+run msiexec /x "$(windows_path "$msi")" /qn || fail "the uninstaller after the double-click install ends with status $?"
+
 # An older version, then this one: one entry, this version, and every file
 # of it, which removing the older one after installing this one would take.
 install "$older" || fail "the older installer ends with status $?"
@@ -102,6 +115,7 @@ entries=$(registry "$uninstall_key" /s | value DisplayName | grep -c '^Velbrask$
 [[ "$entries" == 1 ]] || fail "after the upgrade there are $entries entries"
 [[ "$(installed_version)" == "$version" ]] ||
     fail "after the upgrade the entry says version $(installed_version)"
+[[ "$(running)" == 0 ]] || fail "the silent upgrade started Velbrask"
 
 # The older one over it: refused, with the installer's message, and nothing changes.
 mapfile -t answer < <(run "$installer_probe" refusal "$(windows_path "$older")" | tr -d '\r')
@@ -109,5 +123,5 @@ mapfile -t answer < <(run "$installer_probe" refusal "$(windows_path "$older")" 
 [[ "${answer[1]:-}" == 1603 ]] || fail "the downgrade ends with status '${answer[1]:-}', not 1603 (a fatal error)"
 [[ "$(installed_version)" == "$version" ]] ||
     fail "after the refused downgrade the entry says version $(installed_version)"
-[[ $failed == 0 ]] && echo "installed, run, upgraded, kept from a downgrade and uninstalled: $msi"
+[[ $failed == 0 ]] && echo "installed silently and by a double click, run, upgraded, kept from a downgrade and uninstalled: $msi"
 exit $failed

@@ -7,11 +7,17 @@
 //   refusal MSI     installs MSI with the basic interface, as a double click
 //                   with no questions does; prints the text of the first
 //                   message it shows, answers it, and prints msiexec's status
+//   started MSI     installs MSI with the full interface, as a double click
+//                   does; prints msiexec's status and the title of the
+//                   Velbrask window that then opens, and closes it
+//   running NAME    prints how many processes named NAME run
 #include <objbase.h>
 #include <shlobj.h>
+#include <tlhelp32.h>
 #include <windows.h>
 
 #include <cstdio>
+#include <cwchar>
 #include <string>
 
 #include "tests/win32/window_of_process.h"
@@ -114,6 +120,75 @@ int printRefusal(const wchar_t* msi) {
     return dialog != nullptr ? 0 : 1;
 }
 
+int printStarted(const wchar_t* msi) {
+    std::wstring commandLine = L"msiexec.exe /i \"" + std::wstring(msi) + L"\"";
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION process{};
+    if (!CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
+                        &process)) {
+        (void)std::fprintf(stderr, "cannot start msiexec: error %lu\n", GetLastError());
+        return 1;
+    }
+    if (WaitForSingleObject(process.hProcess, 120000) != WAIT_OBJECT_0) {
+        TerminateProcess(process.hProcess, 1);
+    }
+    DWORD exitCode = 1;
+    GetExitCodeProcess(process.hProcess, &exitCode);
+    (void)std::printf("%lu\n", exitCode);
+    CloseHandle(process.hThread);
+    CloseHandle(process.hProcess);
+
+    HWND window = nullptr;
+    for (int wait = 0; wait < 600 && window == nullptr; ++wait) {
+        window = FindWindowW(L"TTFrmMain", nullptr);
+        if (window == nullptr || !IsWindowVisible(window)) {
+            window = nullptr;
+            Sleep(100);
+        }
+    }
+    if (window == nullptr) {
+        (void)std::fprintf(stderr, "no Velbrask window opened\n");
+        return 1;
+    }
+    std::wstring title(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
+    title.resize(
+        static_cast<std::size_t>(GetWindowTextW(window, title.data(), static_cast<int>(title.size()))));
+    printLine(title);
+    DWORD velbraskId = 0;
+    GetWindowThreadProcessId(window, &velbraskId);
+    HANDLE velbrask = OpenProcess(SYNCHRONIZE, FALSE, velbraskId);
+    PostMessageW(window, WM_CLOSE, 0, 0);
+    const bool closed = velbrask != nullptr && WaitForSingleObject(velbrask, 30000) == WAIT_OBJECT_0;
+    if (velbrask != nullptr) {
+        CloseHandle(velbrask);
+    }
+    if (!closed) {
+        (void)std::fprintf(stderr, "the Velbrask window did not close\n");
+        return 1;
+    }
+    return 0;
+}
+
+int printRunning(const wchar_t* name) {
+    HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
+    if (snapshot == INVALID_HANDLE_VALUE) {
+        (void)std::fprintf(stderr, "cannot list the processes: error %lu\n", GetLastError());
+        return 1;
+    }
+    PROCESSENTRY32W entry{};
+    entry.dwSize = sizeof entry;
+    int running = 0;
+    for (BOOL more = Process32FirstW(snapshot, &entry); more; more = Process32NextW(snapshot, &entry)) {
+        if (_wcsicmp(entry.szExeFile, name) == 0) {
+            ++running;
+        }
+    }
+    CloseHandle(snapshot);
+    (void)std::printf("%d\n", running);
+    return 0;
+}
+
 }  // namespace
 
 int wmain(int argc, wchar_t* argv[]) {
@@ -124,6 +199,13 @@ int wmain(int argc, wchar_t* argv[]) {
     if (command == L"refusal") {
         return printRefusal(argv[2]);
     }
-    (void)std::fprintf(stderr, "usage: velbrask_installer_probe shortcut LINK | refusal MSI\n");
+    if (command == L"started") {
+        return printStarted(argv[2]);
+    }
+    if (command == L"running") {
+        return printRunning(argv[2]);
+    }
+    (void)std::fprintf(
+        stderr, "usage: velbrask_installer_probe shortcut LINK | refusal MSI | started MSI | running NAME\n");
     return 2;
 }
