@@ -72,12 +72,16 @@ int printShortcut(const wchar_t* path) {
     return status;
 }
 
+std::wstring textOf(HWND window) {
+    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
+    text.resize(static_cast<std::size_t>(GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
+    return text;
+}
+
 std::wstring messageOf(HWND dialog) {
     for (HWND child = FindWindowExW(dialog, nullptr, L"Static", nullptr); child != nullptr;
          child = FindWindowExW(dialog, child, L"Static", nullptr)) {
-        std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(child)) + 1, L'\0');
-        text.resize(
-            static_cast<std::size_t>(GetWindowTextW(child, text.data(), static_cast<int>(text.size()))));
+        std::wstring text = textOf(child);
         if (!text.empty()) {
             return text;
         }
@@ -85,14 +89,34 @@ std::wstring messageOf(HWND dialog) {
     return {};
 }
 
-int printRefusal(const wchar_t* msi) {
-    std::wstring commandLine = L"msiexec.exe /i \"" + std::wstring(msi) + L"\" /qb";
+// msiexec installing MSI, with the interface that OPTIONS choose.
+bool startInstall(const wchar_t* msi, const wchar_t* options, PROCESS_INFORMATION& process) {
+    std::wstring commandLine = L"msiexec.exe /i \"" + std::wstring(msi) + L"\"" + options;
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;
-    PROCESS_INFORMATION process{};
     if (!CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
                         &process)) {
         (void)std::fprintf(stderr, "cannot start msiexec: error %lu\n", GetLastError());
+        return false;
+    }
+    return true;
+}
+
+// Prints msiexec's status once it ends, or ends it after MILLISECONDS.
+void printEndOfInstall(PROCESS_INFORMATION& process, DWORD milliseconds) {
+    if (WaitForSingleObject(process.hProcess, milliseconds) != WAIT_OBJECT_0) {
+        TerminateProcess(process.hProcess, 1);
+    }
+    DWORD exitCode = 1;
+    GetExitCodeProcess(process.hProcess, &exitCode);
+    (void)std::printf("%lu\n", exitCode);
+    CloseHandle(process.hThread);
+    CloseHandle(process.hProcess);
+}
+
+int printRefusal(const wchar_t* msi) {
+    PROCESS_INFORMATION process{};
+    if (!startInstall(msi, L" /qb", process)) {
         return 1;
     }
     HWND dialog = nullptr;
@@ -109,35 +133,16 @@ int printRefusal(const wchar_t* msi) {
     } else {
         (void)std::fprintf(stderr, "msiexec showed no message\n");
     }
-    if (WaitForSingleObject(process.hProcess, 30000) != WAIT_OBJECT_0) {
-        TerminateProcess(process.hProcess, 1);
-    }
-    DWORD exitCode = 1;
-    GetExitCodeProcess(process.hProcess, &exitCode);
-    (void)std::printf("%lu\n", exitCode);
-    CloseHandle(process.hThread);
-    CloseHandle(process.hProcess);
+    printEndOfInstall(process, 30000);
     return dialog != nullptr ? 0 : 1;
 }
 
 int printStarted(const wchar_t* msi) {
-    std::wstring commandLine = L"msiexec.exe /i \"" + std::wstring(msi) + L"\"";
-    STARTUPINFOW startup{};
-    startup.cb = sizeof startup;
     PROCESS_INFORMATION process{};
-    if (!CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
-                        &process)) {
-        (void)std::fprintf(stderr, "cannot start msiexec: error %lu\n", GetLastError());
+    if (!startInstall(msi, L"", process)) {
         return 1;
     }
-    if (WaitForSingleObject(process.hProcess, 120000) != WAIT_OBJECT_0) {
-        TerminateProcess(process.hProcess, 1);
-    }
-    DWORD exitCode = 1;
-    GetExitCodeProcess(process.hProcess, &exitCode);
-    (void)std::printf("%lu\n", exitCode);
-    CloseHandle(process.hThread);
-    CloseHandle(process.hProcess);
+    printEndOfInstall(process, 120000);
 
     HWND window = nullptr;
     for (int wait = 0; wait < 600 && window == nullptr; ++wait) {
@@ -151,10 +156,7 @@ int printStarted(const wchar_t* msi) {
         (void)std::fprintf(stderr, "no Velbrask window opened\n");
         return 1;
     }
-    std::wstring title(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
-    title.resize(
-        static_cast<std::size_t>(GetWindowTextW(window, title.data(), static_cast<int>(title.size()))));
-    printLine(title);
+    printLine(textOf(window));
     DWORD velbraskId = 0;
     GetWindowThreadProcessId(window, &velbraskId);
     HANDLE velbrask = OpenProcess(SYNCHRONIZE, FALSE, velbraskId);
