@@ -67,9 +67,12 @@ TEST(SaleDaysFrom, AcrossItsRegionsAndTheDaysThatMatter) {
 }
 
 TEST(SaleDaysFrom, GivesAtMostTheCountAskedFor) {
+    // Before the listed days, on the first day of sales every day, and after it.
+    for (const char* day : {"16.03.3305", "17.02.3310", "01.01.3320"}) {
+        EXPECT_TRUE(sale_days_from(serial_of(day), 0).empty()) << day;
+        EXPECT_EQ(sale_days_from(serial_of(day), 1).size(), 1U) << day;
+    }
     const DateSerial today = serial_of("16.03.3305");
-    EXPECT_TRUE(sale_days_from(today, 0).empty());
-    EXPECT_EQ(sale_days_from(today, 1).size(), 1U);
     // All that remain: the listed days from 12.06.3305 on, then 17.02.3310.
     const std::vector<SaleDay> all = sale_days_from(today, 1000);
     ASSERT_EQ(all.size(), 64U);
