@@ -8,7 +8,7 @@
 #   ./dev.sh native        build and run every test but the Windows programs'
 #   ./dev.sh trixie        the same as native, in a Debian 13 root of its own
 #   ./dev.sh windows       cross-build velbrask.exe and velbrask-report.exe, their zip and installer
-#   ./dev.sh web           build the page and the site, in build/web-release/page/
+#   ./dev.sh web           build the page and the site
 #   ./dev.sh package       build the .deb package
 #   ./dev.sh release       every release file from the commit, with SHA256SUMS
 #   ./dev.sh reproducible  build the packages twice and compare their bytes
@@ -16,6 +16,8 @@
 #   ./dev.sh fuzz [ARG...] fuzz the date reader until stopped (libFuzzer's ARGs)
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")"
+# shellcheck source=packaging/release_files.sh
+source packaging/release_files.sh
 
 # libxcb1-dev: the window asks the X window manager for its frame before it shows.
 build_packages=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools libxcb1-dev)
@@ -65,6 +67,14 @@ install_missing() {
 install_fuzz_packages() {
     install_missing "${fuzz_packages[@]}"
     install_missing "libclang-rt-$(clang --version | sed -n 's/.*clang version \([0-9]*\).*/\1/p')-dev"
+}
+
+# list_release_files WORKFLOW: the release files that the workflow made.
+list_release_files() {
+    local workflow folder files
+    read -r workflow folder files < <(release_builds "$(project_version .)" "$1")
+    read -ra files <<<"$files"
+    ls -l "${files[@]/#/$folder/}"
 }
 
 native_workflows() {
@@ -155,17 +165,18 @@ trixie)
 windows)
     install_missing "${windows_packages[@]}"
     cmake --workflow --preset windows-packages
-    ls -l build/windows-release/ui/win32/velbrask.exe build/windows-release/cli/velbrask-report.exe \
-        build/windows-release/package/velbrask-*-win64.zip build/windows-release/package/velbrask-*-win64.msi
+    ls -l build/windows-release/ui/win32/velbrask.exe build/windows-release/cli/velbrask-report.exe
+    list_release_files windows-packages
     ;;
 web)
     install_missing "${web_packages[@]}"
     cmake --workflow --preset web-page
-    ls -l build/web-release/page/velbrask-*.html build/web-release/page/velbrask-*-site.zip
+    list_release_files web-page
     ;;
 package)
     install_missing "${build_packages[@]}" "${package_packages[@]}"
     cmake --workflow --preset deb
+    list_release_files deb
     ;;
 release)
     install_missing git "${build_packages[@]}" "${package_packages[@]}" "${windows_packages[@]}" "${web_packages[@]}"

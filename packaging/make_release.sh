@@ -3,14 +3,16 @@
 # SPDX-License-Identifier: MIT
 # make_release.sh SOURCE: every file of a release, from the commit SOURCE has
 # checked out, into SOURCE/build/velbrask-<version>-release/: the source
-# archive, and the .deb, the Windows zip and installer, the page and the
-# site's zip, each built from that archive unpacked, as a packager builds it;
-# then SHA256SUMS of them all. A work tree with changes is refused, so that
-# every file comes from one commit. The builds store the commit's time, so
-# running it again gives the same bytes. The folder has its name only once
-# every file is in it; the builds' output is in
+# archive, and the packages that release_files.txt names, each built by its
+# workflow from that archive unpacked, as a packager builds it; then
+# SHA256SUMS of them all. A work tree with changes is refused, so that every
+# file comes from one commit. The builds store the commit's time, which the
+# archive carries, so running it again gives the same bytes. The folder has
+# its name only once every file is in it; the builds' output is in
 # SOURCE/build/velbrask-<version>-release.log.
 set -euo pipefail
+# shellcheck source=release_files.sh
+source "$(dirname "${BASH_SOURCE[0]}")/release_files.sh"
 if (($# != 1)); then
     echo "usage: make_release.sh SOURCE" >&2
     exit 2
@@ -23,8 +25,8 @@ if [[ -n "$changes" ]]; then
     echo "$changes" >&2
     exit 1
 fi
-version=$(sed -n 's/^project(velbrask VERSION \([0-9.]*\) .*/\1/p' CMakeLists.txt)
-[[ -n "$version" ]] || { echo "make_release.sh: no version in CMakeLists.txt" >&2; exit 1; }
+version=$(project_version .)
+builds=$(release_builds "$version")
 name="velbrask-$version"
 out="$source/build/$name-release"
 # Assembled here, and given the release's name only once it is whole.
@@ -43,19 +45,10 @@ trap finish EXIT
 
 git archive --format=tar.gz --prefix="$name/" --output="$partial/$name.tar.gz" HEAD
 tar -C "$work" -xzf "$partial/$name.tar.gz"
-export SOURCE_DATE_EPOCH
-SOURCE_DATE_EPOCH=$(git log -1 --format=%ct)
-# workflow | where it leaves its files, in the unpacked tree | their names
-built=(
-    "deb|build/release/package|velbrask_${version}_amd64.deb"
-    "windows-packages|build/windows-release/package|$name-win64.zip $name-win64.msi"
-    "web-page|build/web-release/page|$name.html $name-site.zip"
-)
 released=("$name.tar.gz")
-for case in "${built[@]}"; do
-    IFS='|' read -r workflow folder files <<<"$case"
+while read -r workflow folder files; do
     echo "== $workflow"
-    (cd "$work/$name" && cmake --workflow --preset "$workflow") >>"$log" 2>&1
+    (cd "$work/$name" && cmake --workflow --preset "$workflow") </dev/null >>"$log" 2>&1
     read -ra files <<<"$files"
     for file in "${files[@]}"; do
         [[ -f "$work/$name/$folder/$file" ]] ||
@@ -63,7 +56,7 @@ for case in "${built[@]}"; do
         cp "$work/$name/$folder/$file" "$partial/"
         released+=("$file")
     done
-done
+done <<<"$builds"
 (cd "$partial" && sha256sum -- "${released[@]}" >SHA256SUMS)
 mv "$partial" "$out"
 echo "== $out"

@@ -8,13 +8,16 @@
 # changes is refused before anything is built; with a stray package beside
 # the sources, the release folder holds every file it built, each in
 # SHA256SUMS, and no partial folder is left; the source archive is the
-# commit's tracked files, with the commit's time written in. The .deb in the
+# commit's tracked files, with the commit's time written in, and every file
+# that stores a time stores that one. The .deb in the
 # folder was configured and built with the release preset from that archive,
 # unpacked in an empty folder. The release folder is left in KEEP, to
 # compare with this build's packages.
 set -euo pipefail
 # shellcheck source=file_list.sh
 source "$(dirname "${BASH_SOURCE[0]}")/file_list.sh"
+# shellcheck source=../../packaging/release_files.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../../packaging/release_files.sh"
 source_tree="$1" keep="$2"
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
@@ -31,7 +34,7 @@ if [[ -n "$(git -C "$source_tree" status --porcelain --untracked-files=normal)" 
         git -C "$clone" -c user.name=check_release -c user.email=check_release@localhost \
         commit --quiet --allow-empty -m "The work tree under test"
 fi
-version=$(sed -n 's/^project(velbrask VERSION \([0-9.]*\) .*/\1/p' "$clone/CMakeLists.txt")
+version=$(project_version "$clone")
 
 echo "a change" >>"$clone/README.md"
 if refusal=$("$clone/packaging/make_release.sh" "$clone" 2>&1); then
@@ -54,16 +57,9 @@ echo "/velbrask-$version-win64.zip" >>"$clone/.git/info/exclude"
 "$clone/packaging/make_release.sh" "$clone" >"$scratch/release.log" 2>&1 || { cat "$scratch/release.log" >&2; exit 1; }
 release="$clone/build/velbrask-$version-release"
 [[ ! -e "$release.partial" ]] || { echo "the release left its partial folder" >&2; exit 1; }
-require_file_list "$(sort <<LIST
-SHA256SUMS
-velbrask-$version-site.zip
-velbrask-$version-win64.msi
-velbrask-$version-win64.zip
-velbrask-$version.html
-velbrask-$version.tar.gz
-velbrask_${version}_amd64.deb
-LIST
-)" "$(find "$release" -mindepth 1 -printf '%f\n' | sort)"
+packages=$(release_builds "$version" | cut -d' ' -f3- | tr ' ' '\n')
+require_file_list "$(printf '%s\n' SHA256SUMS "velbrask-$version.tar.gz" "$packages" | LC_ALL=C sort)" \
+    "$(find "$release" -mindepth 1 -printf '%f\n' | LC_ALL=C sort)"
 require_file_list "$(find "$release" -type f ! -name SHA256SUMS -printf '%f\n' | sort)" \
     "$(sed 's/^[0-9a-f]\{64\}  //' "$release/SHA256SUMS" | sort)"
 (cd "$release" && sha256sum --check --strict --quiet SHA256SUMS)
@@ -73,5 +69,32 @@ require_file_list "$(git -C "$clone" ls-files | sed "s|^|velbrask-$version/|" | 
     "$(tar -tzf "$archive" | grep -v '/$' | sort)"
 [[ "$(tar -xzOf "$archive" "velbrask-$version/cmake/commit-time")" == "$(git -C "$clone" log -1 --format=%ct)" ]] ||
     { echo "the archive does not carry the commit's time" >&2; exit 1; }
+
+# Every file that stores a time stores the one the builds were given: the
+# environment's, else the commit's, which the archive carries.
+epoch=${SOURCE_DATE_EPOCH:-$(git -C "$clone" log -1 --format=%ct)}
+export TZ=UTC
+# stored_times FILE: each time FILE stores, once.
+stored_times() {
+    case "$1" in
+    *.tar.gz) tar -tzvf "$1" --full-time | awk '{print $4, $5}' ;;
+    *.deb) { dpkg-deb --ctrl-tarfile "$1"; dpkg-deb --fsys-tarfile "$1"; } | tar -tv --ignore-zeros --full-time | awk '{print $4, $5}' ;;
+    *.zip) zipinfo -T "$1" | awk '$7 ~ /^[0-9]+\.[0-9]+$/ {print $7}' ;;
+    *.msi) msiinfo suminfo "$1" | sed -n 's/^\(Created\|Last saved\): //p' ;;
+    esac | LC_ALL=C sort -u
+}
+for file in "$release"/*; do
+    case "$file" in
+    *.tar.gz | *.deb) format='%F %T' ;;
+    *.zip) format='%Y%m%d.%H%M%S' ;;
+    *.msi) format='%a %b %e %T %Y' ;;
+    *) continue ;;
+    esac
+    wanted=$(date -d "@$epoch" "+$format")
+    # A zip's own time field counts in two seconds; its extended one, in seconds.
+    times=$(stored_times "$file" | sed "s/^$(date -d "@$((epoch / 2 * 2))" "+$format")\$/$wanted/" | LC_ALL=C sort -u)
+    [[ "$times" == "$wanted" ]] ||
+        { echo "${file##*/} stores $(echo "$times" | paste -sd,) where the builds' time is $wanted" >&2; exit 1; }
+done
 cat "$release/SHA256SUMS"
 cp -r "$release" "$keep"
