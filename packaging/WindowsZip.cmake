@@ -27,17 +27,5 @@ Their copyright and licences as Debian records them follow, with the packages
 that hold them, and then the text of the GNU GPL version 3."
   LINKED ${linked} LICENSES GPL-3)
 
-# The installer, from the same stripped programs, built by wixl.
-find_program(WIXL wixl REQUIRED)
-# Debian's own Python, which has the GObject bindings of msitools' library;
-# another on the PATH may not.
-find_program(PYTHON3 python3 PATHS /usr/bin NO_DEFAULT_PATH REQUIRED)
-set(CPACK_VELBRASK_WIXL ${WIXL})
-set(CPACK_VELBRASK_PYTHON ${PYTHON3})
-set(CPACK_VELBRASK_MSI_SOURCE ${CMAKE_CURRENT_SOURCE_DIR}/windows/velbrask.wxs)
-set(CPACK_VELBRASK_FINISH_MSI ${CMAKE_CURRENT_SOURCE_DIR}/windows/finish_msi.py)
-set(CPACK_VELBRASK_ICON ${PROJECT_SOURCE_DIR}/ui/icon/velbrask.ico)
-set(CPACK_POST_BUILD_SCRIPTS ${CMAKE_CURRENT_SOURCE_DIR}/windows/MakeMsi.cmake)
-
 set(CPACK_GENERATOR ZIP)
 set(CPACK_PACKAGE_FILE_NAME velbrask-${PROJECT_VERSION}-win64)
