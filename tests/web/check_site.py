@@ -37,13 +37,16 @@ HOST_CASES = {
     "index-308": ("index-308", "root", "{folder}index.html"),
     "cdn": ("cdn", "sub-folder", "{folder}"),
 }
+# Every installed copy asks this address for its next version: it never
+# changes.
 WORKER = "service-worker.js"
 # A page of the tests' own beside the site, from which they look at the
 # origin's caches, since the browser shows them only to a page of the origin.
 PROBE = "/probe-of-the-tests"
 PROBE_PAGE = '<!DOCTYPE html><link rel="icon" href="data:,"><title>probe</title>'
-MANIFEST_ICONS = [("icon-192.png", "192x192", "any"), ("icon-512.png", "512x512", "any"),
-                  ("icon-maskable-512.png", "512x512", "maskable")]
+# The sizes and purposes of the manifest's icons.
+MANIFEST_ICONS = [("192x192", "any"), ("512x512", "any"), ("512x512", "maskable")]
+APPLE_TOUCH_ICON = re.compile(r'<link rel="apple-touch-icon" href="([^"]+)">')
 NOTICE = "Готова новая версия Velbrask. Она откроется при следующем запуске."
 SWITCH_NOW = "Обновить сейчас"
 VERSION_TEXT = re.compile(r'<p id="version">Velbrask, версия ([^<]+)</p>')
@@ -242,16 +245,24 @@ def check_installable(browser, address):
     dark = fields.get("user_preferences", {}).get("color_scheme", {}).get("dark", {})
     check(all(key in fields and key in dark for key in ("theme_color", "background_color")),
           "theme and background colours for light and dark")
-    icons = [(icon["src"], icon["sizes"], icon.get("purpose", "any")) for icon in fields["icons"]]
+    icons = [(icon["sizes"], icon.get("purpose", "any")) for icon in fields["icons"]]
     check(icons == MANIFEST_ICONS, f"the icons: {icons}")
     errors = browser.driver.execute_cdp_cmd("Page.getInstallabilityErrors", {})["installabilityErrors"]
     check(errors == [], f"Chromium finds the site installable: {errors}")
     touch = browser.js("return document.querySelector('link[rel=apple-touch-icon]').href")
-    check(touch == address + "apple-touch-icon.png", f"an iPhone's home screen finds its icon: {touch}")
+    check(urllib.parse.urljoin(touch, ".") == address, f"an iPhone's home screen finds its icon in the site: {touch}")
 
 
 def check_png_sizes(site):
-    for name, size in [(icon, sizes) for icon, sizes, _ in MANIFEST_ICONS] + [("apple-touch-icon.png", "180x180")]:
+    """Each icon that the manifest or the page names is a PNG of its size."""
+    icons = json.loads((site / "manifest.webmanifest").read_text(encoding="utf-8"))["icons"]
+    touch = APPLE_TOUCH_ICON.search((site / "index.html").read_text(encoding="utf-8"))
+    check(touch is not None, "the page names the icon for an iPhone's home screen")
+    named = [(icon["src"], icon["sizes"]) for icon in icons] + ([(touch.group(1), "180x180")] if touch else [])
+    for name, size in named:
+        if not (site / name).is_file():
+            check(False, f"the site holds {name}")
+            continue
         header = (site / name).read_bytes()[:24]
         width, height = int.from_bytes(header[16:20], "big"), int.from_bytes(header[20:24], "big")
         check(header[:8] == b"\x89PNG\r\n\x1a\n" and f"{width}x{height}" == size, f"{name} is a {size} PNG")

@@ -22,10 +22,11 @@ import zipfile
 import make_page
 
 WORKER = "service-worker.js"
-# What the page's head names: the manifest and the icon an iPhone puts on
-# its home screen.
+# The icon an iPhone puts on its home screen, which the page's head names;
+# the manifest names the others.
+APPLE_TOUCH_ICON = "velbrask-apple-touch-180.png"
 SITE_HEAD = ('<link rel="manifest" href="manifest.webmanifest">\n'
-             '<link rel="apple-touch-icon" href="apple-touch-icon.png">\n')
+             f'<link rel="apple-touch-icon" href="{APPLE_TOUCH_ICON}">\n')
 # Where the page offers the next version once the worker has it whole. The
 # script writes the sentence into the live region, which a screen reader
 # reads out only if the region was there before.
@@ -36,13 +37,19 @@ SITE_NOTICE = ('<div id="update" class="update">\n'
 # The manifest, the icons it names, which the browser loads for the page,
 # and the worker come from the site itself; nothing else does.
 SITE_SOURCES = (("img-src", "'self'"), ("manifest-src", "'self'"), ("worker-src", "'self'"))
-# Icon in ui/icon/ | its name in the site
-ICONS = {
-    "velbrask-192.png": "icon-192.png",
-    "velbrask-512.png": "icon-512.png",
-    "velbrask-maskable-512.png": "icon-maskable-512.png",
-    "velbrask-apple-touch-180.png": "apple-touch-icon.png",
-}
+
+
+def site_icons(manifest):
+    """The icons of the site, each under its name in ui/icon/."""
+    named = json.loads(manifest.read_text(encoding="utf-8"))["icons"]
+    return [icon["src"] for icon in named] + [APPLE_TOUCH_ICON]
+
+
+def write_depfile(depfile, output, inputs):
+    """What the build must make the site again for, beyond its arguments."""
+    escaped = lambda path: str(path).replace("\\", "\\\\").replace(" ", "\\ ")
+    depfile.write_text(f"{escaped(output)}: " + " ".join(escaped(path) for path in inputs) + "\n",
+                       encoding="utf-8")
 
 
 def write_worker(folder, template):
@@ -59,10 +66,19 @@ def write_worker(folder, template):
     (folder / WORKER).write_text(worker, encoding="utf-8", newline="\n")
 
 
-def write_zip(folder, output, top):
-    """Every file of folder under top/, stored with one time, in one order."""
+def build_time():
+    """The build's one time, which the build passes in SOURCE_DATE_EPOCH."""
+    value = os.environ.get("SOURCE_DATE_EPOCH", "")
+    if not value.isascii() or not value.isdigit():
+        sys.exit(f"make_site.py: SOURCE_DATE_EPOCH is {value!r}, not the build's time in seconds since 1970")
+    return int(value)
+
+
+def write_zip(folder, output, top, seconds):
+    """Every file of folder under top/, stored with the time seconds, in one
+    order."""
     earliest = 315532800  # 1980, the first time a zip can store
-    stamp = time.gmtime(max(int(os.environ.get("SOURCE_DATE_EPOCH", earliest)), earliest))[:6]
+    stamp = time.gmtime(max(seconds, earliest))[:6]
     with zipfile.ZipFile(output, "w") as archive:
         for path in sorted(folder.iterdir()):
             entry = zipfile.ZipInfo(f"{top}/{path.name}", date_time=stamp)
@@ -80,22 +96,25 @@ def main():
         write_worker(known.worker_only, known.worker_template)
         return
     make_page.add_page_arguments(parser)
-    for name in ("register", "manifest", "icons", "folder", "output"):
+    for name in ("register", "manifest", "icons", "folder", "output", "depfile"):
         parser.add_argument("--" + name, required=True, type=pathlib.Path)
     arguments = parser.parse_args()
+    seconds = build_time()
 
     folder = arguments.folder
     shutil.rmtree(folder, ignore_errors=True)
     folder.mkdir(parents=True)
-    register = "\n" + arguments.register.read_text(encoding="utf-8")
+    register = "\n" + arguments.register.read_text(encoding="utf-8").replace("@WORKER@", WORKER)
     page = make_page.page_text(arguments, SITE_HEAD, SITE_NOTICE, register, SITE_SOURCES)
     (folder / "index.html").write_text(page, encoding="utf-8", newline="\n")
     shutil.copyfile(arguments.manifest, folder / "manifest.webmanifest")
-    for source, name in ICONS.items():
-        shutil.copyfile(arguments.icons / source, folder / name)
+    icons = [arguments.icons / name for name in site_icons(arguments.manifest)]
+    for icon in icons:
+        shutil.copyfile(icon, folder / icon.name)
     write_worker(folder, arguments.worker_template)
     arguments.output.parent.mkdir(parents=True, exist_ok=True)
-    write_zip(folder, arguments.output, "velbrask")
+    write_zip(folder, arguments.output, "velbrask", seconds)
+    write_depfile(arguments.depfile, arguments.output, icons)
 
 
 if __name__ == "__main__":

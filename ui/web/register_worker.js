@@ -55,7 +55,7 @@
         }
     });
 
-    navigator.serviceWorker.register('service-worker.js').then(registration => {
+    navigator.serviceWorker.register('@WORKER@').then(registration => {
         switchNow.addEventListener('click', () => {
             if (registration.waiting) {
                 switching = true;
