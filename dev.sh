@@ -12,7 +12,7 @@
 #   ./dev.sh package       build the .deb package
 #   ./dev.sh release       every release file from the commit, with SHA256SUMS
 #   ./dev.sh reproducible  build the packages twice and compare their bytes
-#   ./dev.sh bench         build and run the benchmarks
+#   ./dev.sh bench         build and run the benchmarks, and time the page against a plain one
 #   ./dev.sh fuzz [ARG...] fuzz the date reader until stopped (libFuzzer's ARGs)
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")"
@@ -46,6 +46,8 @@ web_packages=(cmake ninja-build emscripten)
 web_test_packages=(chromium chromium-driver python3-selenium firefox-esr python3-websocket)
 package_packages=(dpkg-dev file)
 bench_packages=(libbenchmark-dev)
+# Chromium to time the page's load.
+page_bench_packages=(chromium chromium-driver python3-selenium)
 # clang with libFuzzer and the sanitizers' runtime, for the fuzz targets.
 fuzz_packages=(clang)
 
@@ -196,11 +198,14 @@ reproducible)
     ctest --preset web -R '^web\.page\.reproducible$'
     ;;
 bench)
-    install_missing "${build_packages[@]}" "${bench_packages[@]}"
+    install_missing "${build_packages[@]}" "${bench_packages[@]}" "${web_packages[@]}" "${page_bench_packages[@]}"
     cmake --preset bench
     cmake --build --preset bench
     build/bench/bench/schedule_bench
     build/bench/bench/window_bench
+    cmake --workflow --preset web-page
+    read -r _ folder files < <(release_builds "$(project_version .)" web-page)
+    /usr/bin/python3 bench/page_load.py "$folder/${files%% *}" build/bench/bench/plain_page.html
     ;;
 fuzz)
     install_missing cmake ninja-build
