@@ -3,7 +3,8 @@
 """check_page.py CASE PAGE EXPECTED_REPORT: the page as a player meets it
 on a phone or a desktop, in Chromium (CASE phone or desktop) or Firefox
 (firefox-phone, firefox-desktop); and in Chromium from a static host
-(served), or in a browser that cannot run it (without)."""
+(served); and in Chromium and Firefox with WebAssembly off, and in
+browsers that cannot run it (without)."""
 
 import pathlib
 import re
@@ -61,6 +62,8 @@ NEXT_SALE_ROWS = [
     ("16.03.305", "click", "", "Дата пишется как дд.мм.гггг, например 16.03.3305."),
 ]
 LAST_REASON = NEXT_SALE_ROWS[-1][3]
+# Run before the page: a browser with WebAssembly turned off.
+WITHOUT_WASM = "delete globalThis.WebAssembly;"
 
 failures = []
 
@@ -482,19 +485,38 @@ def check_served(page, report):
         check(host.requests == [f"GET /{page.name} HTTP/1.1"], f"the host is asked for the page alone: {host.requests}")
 
 
+def check_without_wasm(page, report):
+    """Where WebAssembly is off, the schedule runs as plain JavaScript: the
+    same report, answers and reasons, and nothing in the console."""
+    for engine in (chromium, firefox):
+        with engine() as browser:
+            browser.run_before_pages(WITHOUT_WASM)
+            browser.open(page.as_uri())
+            check(browser.js("return typeof WebAssembly") == "undefined", f"{browser.engine}: WebAssembly is off")
+            browser.click("btnCalc")
+            browser.wait_for("the report", lambda: box_text(browser) != "")
+            check(box_text(browser) == report, f"{browser.engine}, without WebAssembly: Calc gives the report")
+            check_next_sale(browser, report)
+            problems = browser.console_problems()
+            check(problems == [], f"{browser.engine}, without WebAssembly: the console has no error or warning: {problems}")
+
+
 def check_without(page):
     """A browser that cannot run the page says so in Russian."""
     # what the browser lacks | run before the page | Chromium's preferences | the message's id | its text
     cases = [
-        ("WebAssembly", "delete globalThis.WebAssembly", {}, "failure",
-         "Расчёт не запустился: этому браузеру нужна поддержка WebAssembly."),
+        # As if the plain schedule could not run either.
+        ("WebAssembly and the plain schedule", WITHOUT_WASM + """
+            new MutationObserver(() => document.getElementById('coreWithoutWasm')?.remove())
+                .observe(document, {childList: true, subtree: true});""", {}, "failure",
+         "Расчёт не запустился: обновите браузер или откройте страницу в другом."),
         ("JavaScript", "", {"profile.managed_default_content_settings.javascript": 2}, "noScript",
          "Для расчёта нужен JavaScript: разрешите его для этой страницы."),
     ]
     for lacking, prelude, preferences, shown, text in cases:
         with chromium(preferences=preferences) as browser:
             if prelude:
-                browser.driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": prelude})
+                browser.run_before_pages(prelude)
             browser.driver.get(page.as_uri())
             message = lambda: browser.driver.find_elements(By.ID, shown)
             browser.wait_for(f"the message {text!r}", lambda: message() and message()[0].is_displayed())
@@ -515,6 +537,7 @@ def main():
     elif case == "served":
         check_served(page, report)
     elif case == "without":
+        check_without_wasm(page, report)
         check_without(page)
         check_storage_refused(page)
         check_press_before_ready(page, report)

@@ -14,7 +14,9 @@ import zipfile
 # directive: the sources each page has, and what each is for
 PAGE_SOURCES = {
     "default-src": ["'none'"],  # nothing that is not named below
-    "script-src": ["<the script's hash>", "'wasm-unsafe-eval'"],  # the one script; the schedule's wasm
+    # the page's script; the schedule as plain JavaScript, which it runs only
+    # where WebAssembly is off; the schedule's wasm
+    "script-src": ["<the script's hash>", "<the plain schedule's hash>", "'wasm-unsafe-eval'"],
     "style-src": ["<the style's hash>"],  # the one style sheet
     "img-src": ["data:"],  # the icon, written into the page
     "connect-src": ["data:"],  # the wasm, which the script reads from inside itself
@@ -29,14 +31,14 @@ NEVER = {"'unsafe-eval'", "'unsafe-inline'", "'unsafe-hashes'", "'strict-dynamic
 
 
 class Head(html.parser.HTMLParser):
-    """The policy, the inline script and style, and the elements before the
-    policy."""
+    """The policy, the inline scripts by their type, the style, and the
+    elements before the policy."""
 
     def __init__(self):
         super().__init__()
         self.policy = None
         self.before_policy = []
-        self.texts = {"script": [], "style": []}
+        self.texts = {"script": [], "text/plain": [], "style": []}
         self.inside = None
 
     def handle_starttag(self, tag, attributes):
@@ -45,12 +47,14 @@ class Head(html.parser.HTMLParser):
             self.policy = attributes.get("content")
         elif self.policy is None and tag not in ("html", "head", "meta"):
             self.before_policy.append(tag)
+        if tag == "script" and attributes.get("type") == "text/plain":
+            tag = "text/plain"
         if tag in self.texts:
             self.inside = tag
             self.texts[tag].append("")
 
     def handle_endtag(self, tag):
-        if tag == self.inside:
+        if self.inside and tag == self.inside.replace("text/plain", "script"):
             self.inside = None
 
     def handle_data(self, data):
@@ -70,10 +74,13 @@ def problems(name, text, added):
     found = []
     if head.before_policy:
         found.append(f"{name}: {', '.join(head.before_policy)} before the policy, which does not govern them")
-    if len(head.texts["script"]) != 1 or len(head.texts["style"]) != 1:
-        found.append(f"{name}: {len(head.texts['script'])} scripts and {len(head.texts['style'])} style sheets, not one each")
+    counts = {kind: len(texts) for kind, texts in head.texts.items()}
+    if set(counts.values()) != {1}:
+        found.append(f"{name}: of each kind of script and style, not one: {counts}")
         return found
-    hashes = {"<the script's hash>": digest(head.texts["script"][0]), "<the style's hash>": digest(head.texts["style"][0])}
+    hashes = {"<the script's hash>": digest(head.texts["script"][0]),
+              "<the plain schedule's hash>": digest(head.texts["text/plain"][0]),
+              "<the style's hash>": digest(head.texts["style"][0])}
     wanted = {directive: [hashes.get(source, source) for source in sources]
               for directive, sources in PAGE_SOURCES.items()}
     for directive, sources in added.items():

@@ -23,7 +23,7 @@ import zipfile
 from selenium.common.exceptions import WebDriverException
 from selenium.webdriver.common.by import By
 
-from check_page import NEXT_SALE_ROWS, ask, check, failures, wait_until_ready
+from check_page import NEXT_SALE_ROWS, WITHOUT_WASM, ask, check, check_next_sale, failures, wait_until_ready
 from page_browser import chromium
 from static_host import Host
 
@@ -141,7 +141,8 @@ def js_or_none(browser, script):
 def open_page(browser, address):
     """Opens address in the current tab, as a player's start does, and
     waits for the page: an error page in its place fails at once."""
-    browser.driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": WATCH_INSTALLS})
+    for source in (WATCH_INSTALLS, *browser.before_pages):
+        browser.driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": source})
     browser.driver.get(address)
     title = browser.js("return document.title")
     check(title == "Velbrask", f"{address} opens the page, not the browser's error: {title!r}")
@@ -451,6 +452,20 @@ def check_two_copies(sites, report):
             check(len(caches_of(browser, address)) == 1, f"{place}: one cache keeps the copy")
 
 
+def check_without_wasm(sites, report):
+    """Where WebAssembly is off, the site installs and answers online and
+    offline, by the plain schedule that it carries."""
+    with chromium() as browser:
+        browser.run_before_pages(WITHOUT_WASM)
+        install(sites, browser, sites.first, "root")
+        check(browser.js("return typeof WebAssembly") == "undefined", "WebAssembly is off")
+        check_offline(sites, browser, sites.first, report, "without WebAssembly", (sites.address("root"),))
+        sites.host.stop()
+        check_next_sale(browser, report)
+        problems = browser.console_problems()
+        check(problems == [], f"without WebAssembly, the console has no error or warning: {problems}")
+
+
 def check_files(sites):
     """The worker keeps every file of the zip but itself, each by its hash."""
     worker = (sites.first.folder / WORKER).read_text(encoding="utf-8")
@@ -477,6 +492,8 @@ def main():
                 check_bad_uploads(sites, report)
             elif case == "two-copies":
                 check_two_copies(sites, report)
+            elif case == "without-wasm":
+                check_without_wasm(sites, report)
             elif case == "files":
                 check_files(sites)
             else:

@@ -75,6 +75,11 @@ class FirefoxBrowser:
     def reload(self):
         self._command("browsingContext.reload", {"context": self.context, "wait": "complete"})
 
+    def run_before_pages(self, source):
+        """Runs source in each page that opens from now on, before its own
+        scripts."""
+        self._command("script.addPreloadScript", {"functionDeclaration": f"() => {{ {source}\n}}"})
+
     def set_screen(self, width, height, scale=1, mobile=False):
         """A desktop Firefox has no phone's layout viewport: the page's
         width is the window's, as a phone's is with the page's viewport."""

@@ -29,6 +29,8 @@ class Browser:
 
     def __init__(self, driver):
         self.driver = driver
+        # What run_before_pages was given, for a new tab to be given too.
+        self.before_pages = []
 
     def open(self, url):
         self.driver.get(url)
@@ -56,6 +58,12 @@ class Browser:
 
     def js(self, script, *arguments):
         return self.driver.execute_script(script, *arguments)
+
+    def run_before_pages(self, source):
+        """Runs source in each page that opens in this tab from now on,
+        before its own scripts."""
+        self.before_pages.append(source)
+        self.driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": source})
 
     def wait_for(self, what, condition, timeout=20):
         """Waits until condition() is true; fails saying what it waited for."""

@@ -10,8 +10,20 @@
     const todayProblem = element('todayProblem');
     const answer = element('answer');
 
-    // A module that cannot start (no WebAssembly) throws at once or rejects.
-    const core = new Promise(resolve => resolve(createVelbraskCore())).then(module => ({
+    // Where WebAssembly is off (Safari's Lockdown Mode, a company's policy),
+    // the same schedule as plain JavaScript, which the page carries as text
+    // so that no other browser parses it.
+    const startCore = () => {
+        if (typeof WebAssembly === 'object') {
+            return createVelbraskCore();
+        }
+        const plain = document.createElement('script');
+        plain.textContent = element('coreWithoutWasm').textContent;
+        document.body.append(plain);
+        return createVelbraskCoreWithoutWasm();
+    };
+    // A module that cannot start throws at once or rejects.
+    const core = new Promise(resolve => resolve(startCore())).then(module => ({
         report: module.cwrap('velbrask_report', 'string', []),
         nextSales: module.cwrap('velbrask_next_sales', 'string', ['string']),
         dateProblem: module.cwrap('velbrask_date_problem', 'string', ['string']),
