@@ -40,10 +40,11 @@ windows_packages=(cmake ninja-build g++-mingw-w64-x86-64-posix binutils-mingw-w6
 # unzip to open the zip as a player does; msitools to read the installer.
 windows_test_packages=(googletest wine wine64 fonts-wine fonts-liberation fonts-liberation2 xvfb openbox unzip msitools)
 # Debian's emscripten, for the page; Chromium and its driver, with
-# Python's client of it, and Firefox with a WebSocket client for its own
-# WebDriver BiDi endpoint, to use the page as a player does.
+# Python's client of it, Firefox with a WebSocket client for its own
+# WebDriver BiDi endpoint, and WebKitGTK, Safari's engine, with its own
+# driver and a virtual display, to use the page as a player does.
 web_packages=(cmake ninja-build emscripten)
-web_test_packages=(chromium chromium-driver python3-selenium firefox-esr python3-websocket)
+web_test_packages=(chromium chromium-driver python3-selenium firefox-esr python3-websocket webkit2gtk-driver xvfb)
 package_packages=(dpkg-dev file)
 bench_packages=(libbenchmark-dev)
 # Chromium to time the page's load.

@@ -18,6 +18,7 @@ from selenium.webdriver.common.keys import Keys
 from firefox_browser import firefox
 from page_browser import chromium
 from static_host import Host
+from webkit_browser import webkit
 
 LABEL = "Даты когда суб-модем можно купить на пиратской базе:"
 CALC_DESCRIPTION = "Показывает даты, когда на пиратской базе можно купить суб-модем"
@@ -128,7 +129,7 @@ def check_report_presses(browser, report):
     check(box_text(browser) == "", "the box is empty before the first press")
     presses = [("a click", lambda: browser.click("btnCalc"))]
     # Keys from Firefox's WebDriver BiDi reach a button, but never press it.
-    if browser.engine == "chromium":
+    if browser.engine in ("chromium", "webkit"):
         presses += [("Enter", lambda: browser.keys(Keys.ENTER)), ("Space", lambda: browser.keys(Keys.SPACE))]
     for name, press in presses:
         browser.js("document.getElementById('memYear').value = ''")
@@ -202,6 +203,18 @@ def live_regions(browser):
     """Role and politeness of each live region, in the page's order."""
     return [(n["role"], n["live"]) for n in browser.accessible_nodes()
             if n.get("live") and n["role"] not in ("StaticText", "InlineTextBox")]
+
+
+def live_regions_in_markup(browser):
+    """The same, read from the page's markup, for a browser that gives no
+    accessible tree: an explicit aria-live, or a role's own."""
+    return [tuple(region) for region in browser.js("""
+        const politeness = {status: 'polite', alert: 'assertive', log: 'polite'};
+        return [...document.querySelectorAll('[aria-live], [role]')]
+            .filter(element => !element.closest('[hidden]'))
+            .map(element => [element.getAttribute('role') || (element.tagName === 'P' ? 'paragraph' : element.tagName),
+                             element.getAttribute('aria-live') || politeness[element.getAttribute('role')]])
+            .filter(([, live]) => live);""")]
 
 
 def ask(browser, typed):
@@ -395,9 +408,29 @@ def check_firefox_case(case, page, report):
         check_contrast(browser, "dark")
 
 
+def check_webkit_case(case, page, report):
+    """What a player sees and does, in Safari's engine. WebKit's WebDriver
+    gives no accessible tree, so the live regions are read from the markup;
+    and no console log, so the console is not checked here."""
+    with webkit() as browser:
+        open_player_case(browser, case, page)
+        browser.wait_for("the focus on Calc", lambda: focused(browser) == "btnCalc")
+        regions = live_regions_in_markup(browser)
+        check(regions == EXPECTED_LIVE_REGIONS, f"before the first answer, its live regions are there: {regions}")
+        check_field_and_version(browser, page)
+        check_report_presses(browser, report)
+        check_next_sale(browser, report)
+        check_kept_date(browser)
+    print(f"webkit-{case}: the console is not checked: WebKitGTK's WebDriver gives no console log")
+
+
 def check_field_and_version(browser, page):
     for name, wanted in FIELD_PROPERTIES:
         value = browser.js(f"return document.getElementById('today').{name}")
+        if value is None and browser.engine == "webkit" and name == "enterKeyHint":
+            # A phone's keyboard reads it; desktop WebKit has no property for it.
+            print("webkit: enterKeyHint is read from the markup: WebKitGTK has no such property")
+            value = browser.js("return document.getElementById('today').getAttribute('enterkeyhint')")
         check(value == wanted, f"the date field's {name} is {wanted!r}: {value!r}")
     version = browser.js("const version = document.getElementById('version');"
                          "return version.checkVisibility() && version.textContent")
@@ -487,16 +520,21 @@ def check_served(page, report):
 
 def check_without_wasm(page, report):
     """Where WebAssembly is off, the schedule runs as plain JavaScript: the
-    same report, answers and reasons, and nothing in the console."""
-    for engine in (chromium, firefox):
-        with engine() as browser:
-            browser.run_before_pages(WITHOUT_WASM)
+    same report, answers and reasons, and nothing in the console. WebKit
+    turns it off as Safari's Lockdown Mode does, in its engine."""
+    for start in (chromium, firefox, lambda: webkit(without_wasm=True)):
+        with start() as browser:
+            if browser.engine != "webkit":
+                browser.run_before_pages(WITHOUT_WASM)
             browser.open(page.as_uri())
             check(browser.js("return typeof WebAssembly") == "undefined", f"{browser.engine}: WebAssembly is off")
             browser.click("btnCalc")
             browser.wait_for("the report", lambda: box_text(browser) != "")
             check(box_text(browser) == report, f"{browser.engine}, without WebAssembly: Calc gives the report")
             check_next_sale(browser, report)
+            if browser.engine == "webkit":
+                print("webkit, without WebAssembly: the console is not checked: WebKitGTK's WebDriver gives no console log")
+                continue
             problems = browser.console_problems()
             check(problems == [], f"{browser.engine}, without WebAssembly: the console has no error or warning: {problems}")
 
@@ -534,6 +572,8 @@ def main():
         check_player_case(case, page, report)
     elif case.removeprefix("firefox-") in SCREENS:
         check_firefox_case(case.removeprefix("firefox-"), page, report)
+    elif case.removeprefix("webkit-") in SCREENS:
+        check_webkit_case(case.removeprefix("webkit-"), page, report)
     elif case == "served":
         check_served(page, report)
     elif case == "without":

@@ -25,6 +25,7 @@ from selenium.webdriver.common.by import By
 
 from check_page import NEXT_SALE_ROWS, WITHOUT_WASM, ask, check, check_next_sale, failures, wait_until_ready
 from page_browser import chromium
+from webkit_browser import webkit
 from static_host import Host
 
 PLACES = {"root": "", "sub-folder": "fans/games/velbrask/"}
@@ -466,6 +467,30 @@ def check_without_wasm(sites, report):
         check(problems == [], f"without WebAssembly, the console has no error or warning: {problems}")
 
 
+def check_webkit(sites, report):
+    """In Safari's engine: the worker takes control on the second visit,
+    and opens the site whole, ready for use, with the server gone. WebKit's
+    WebDriver reads no manifest and no console, so neither is checked."""
+    address = sites.address("root")
+    sites.put(sites.first.folder.iterdir(), "root")
+    with webkit() as browser:
+        browser.open(address)
+        wait_until_ready(browser)
+        browser.wait_for("the worker to be active", lambda: browser.js(
+            "return navigator.serviceWorker.getRegistration().then(r => r?.active?.state === 'activated')"))
+        browser.open(address)
+        check(controlled(browser), "webkit: on the second visit the worker controls the page")
+        sites.host.stop()
+        browser.open(address + "index.html")
+        check(browser.js("return document.title") == "Velbrask", "webkit: with the server gone, the page opens")
+        wait_until_ready(browser)
+        check(controlled(browser), "webkit: with the server gone, the worker opens the site")
+        label = browser.js("return document.getElementById('version').textContent.split('версия ')[1]")
+        check(label == sites.first.label, f"webkit: offline, the site is {sites.first.label}: {label}")
+        check_used_offline(browser, report, "webkit")
+    print("webkit: the manifest and the console are not checked: WebKitGTK's WebDriver reads neither")
+
+
 def check_files(sites):
     """The worker keeps every file of the zip but itself, each by its hash."""
     worker = (sites.first.folder / WORKER).read_text(encoding="utf-8")
@@ -492,6 +517,8 @@ def main():
                 check_bad_uploads(sites, report)
             elif case == "two-copies":
                 check_two_copies(sites, report)
+            elif case == "webkit":
+                check_webkit(sites, report)
             elif case == "without-wasm":
                 check_without_wasm(sites, report)
             elif case == "files":

@@ -1,0 +1,110 @@
+# SPDX-FileCopyrightText: 2026 The Velbrask developers
+# SPDX-License-Identifier: MIT
+"""Debian's WebKitGTK, Safari's engine: its MiniBrowser, driven by WebKit's
+own WebDriver (webkit2gtk-driver), on a virtual display of its own. It
+answers page_browser's calls that WebDriver can; those that only Chromium's
+DevTools can answer fail loudly."""
+
+import contextlib
+import os
+import select
+import subprocess
+import tempfile
+
+from selenium import webdriver
+from selenium.webdriver.webkitgtk.options import Options
+
+from page_browser import Browser
+
+MINIBROWSER = "/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser"
+WEBDRIVER = "/usr/bin/WebKitWebDriver"
+# The browser's toolbar, which the test never uses, would keep its window
+# wider than a phone.
+GTK_CSS = "* { min-width: 0; min-height: 0; margin: 0; padding: 0; font-size: 1px; }\n"
+DISPLAY_TIMEOUT = 20
+
+
+class WebKitBrowser(Browser):
+    engine = "webkit"
+
+    def set_screen(self, width, height, scale=1, mobile=False):
+        """The page's viewport at width × height: the window, with the
+        toolbar's height added."""
+        self.driver.set_window_size(width, height)
+        toolbar = self.js("return outerHeight - innerHeight")
+        self.driver.set_window_size(width, height + toolbar)
+        self.wait_for(f"a {width} × {height} viewport",
+                      lambda: self.js("return [innerWidth, innerHeight]") == [width, height])
+
+    def type_into(self, element_id, text):
+        """As page_browser's; WebKit's driver refuses to type no text, which
+        a tap on the field stands for."""
+        if text:
+            super().type_into(element_id, text)
+        else:
+            self.click(element_id)
+
+    def console_problems(self):
+        raise NotImplementedError("WebKitGTK's WebDriver gives no console log")
+
+
+def _start_display(folder):
+    """Xvfb on a free display number, which it names once it takes
+    connections, or closes the pipe unnamed."""
+    reading, writing = os.pipe()
+    log = os.path.join(folder, "xvfb.log")
+    with open(log, "w", encoding="utf-8") as errors:
+        display = subprocess.Popen(
+            ["Xvfb", "-displayfd", str(writing), "-screen", "0", "1920x1080x24", "-nolisten", "tcp"],
+            pass_fds=(writing,), stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=errors,
+            start_new_session=True)
+    os.close(writing)
+    with os.fdopen(reading) as names:
+        ready, _, _ = select.select([names], [], [], DISPLAY_TIMEOUT)
+        number = names.readline().strip() if ready else ""
+    if not number:
+        display.kill()
+        display.wait(DISPLAY_TIMEOUT)
+        with open(log, encoding="utf-8") as errors:
+            raise RuntimeError("Xvfb did not start: " + errors.read()[-2000:])
+    return display, ":" + number
+
+
+@contextlib.contextmanager
+def webkit(without_wasm=False):
+    """A WebKitGTK of its own, with WebAssembly turned off as Safari's
+    Lockdown Mode has it where asked, stopped however the test ends."""
+    with tempfile.TemporaryDirectory(prefix="velbrask-webkit-") as home:
+        os.makedirs(os.path.join(home, ".config", "gtk-3.0"))
+        with open(os.path.join(home, ".config", "gtk-3.0", "gtk.css"), "w", encoding="utf-8") as css:
+            css.write(GTK_CSS)
+        runtime = os.path.join(home, "runtime")
+        os.mkdir(runtime, 0o700)
+        display, name = _start_display(home)
+        # The driver starts the browser with its own environment.
+        saved = dict(os.environ)
+        os.environ.clear()
+        os.environ.update({"HOME": home, "PATH": "/usr/bin:/bin", "LC_ALL": "C.UTF-8", "DISPLAY": name,
+                           "XDG_RUNTIME_DIR": runtime, "NO_AT_BRIDGE": "1", "TMPDIR": home})
+        if without_wasm:
+            os.environ["JSC_useWasm"] = "false"
+        driver = None
+        try:
+            options = Options()
+            options.binary_location = MINIBROWSER
+            options.add_argument("--automation")
+            driver = webdriver.WebKitGTK(executable_path=WEBDRIVER, options=options,
+                                         service_log_path=os.path.join(home, "webdriver.log"))
+            os.environ.clear()
+            os.environ.update(saved)
+            yield WebKitBrowser(driver)
+        finally:
+            os.environ.clear()
+            os.environ.update(saved)
+            if driver:
+                driver.quit()
+            display.terminate()
+            try:
+                display.wait(DISPLAY_TIMEOUT)
+            except subprocess.TimeoutExpired:
+                display.kill()
