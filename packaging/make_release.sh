@@ -6,8 +6,9 @@
 # archive, and the packages that release_files.txt names, each built by its
 # workflow from that archive unpacked, as a packager builds it; then
 # SHA256SUMS of them all. A work tree with changes is refused, so that every
-# file comes from one commit. The builds store the commit's time, which the
-# archive carries, so running it again gives the same bytes. The folder has
+# file comes from one commit. The builds store one time, SOURCE_DATE_EPOCH
+# if set, else the commit's, which the archive carries, so running it again
+# gives the same bytes. The folder has
 # its name only once every file is in it; the builds' output is in
 # SOURCE/build/velbrask-<version>-release.log.
 set -euo pipefail
