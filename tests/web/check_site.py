@@ -24,6 +24,7 @@ from selenium.common.exceptions import WebDriverException
 from selenium.webdriver.common.by import By
 
 from check_page import NEXT_SALE_ROWS, WITHOUT_WASM, ask, check, check_next_sale, failures, wait_until_ready
+from firefox_browser import firefox
 from page_browser import chromium
 from webkit_browser import webkit
 from static_host import Host
@@ -271,7 +272,7 @@ def check_png_sizes(site):
 
 
 def check_used_offline(browser, report, what):
-    browser.driver.find_element(By.ID, "btnCalc").click()
+    browser.click("btnCalc")
     box_text = lambda: browser.js("return document.getElementById('memYear').value")
     browser.wait_for("the report offline", lambda: box_text() != "")
     check(box_text() == report, f"{what}: offline, Calc gives the report")
@@ -467,28 +468,35 @@ def check_without_wasm(sites, report):
         check(problems == [], f"without WebAssembly, the console has no error or warning: {problems}")
 
 
-def check_webkit(sites, report):
-    """In Safari's engine: the worker takes control on the second visit,
-    and opens the site whole, ready for use, with the server gone. WebKit's
-    WebDriver reads no manifest and no console, so neither is checked."""
+def check_in_engine(sites, report, start):
+    """In Safari's engine or Firefox's: the worker takes control on the
+    second visit, and opens the site whole, ready for use, with the server
+    gone. Neither browser's driver reads the manifest, and WebKit's reads no
+    console either: those checks are not made here."""
     address = sites.address("root")
     sites.put(sites.first.folder.iterdir(), "root")
-    with webkit() as browser:
+    with start() as browser:
+        engine = browser.engine
         browser.open(address)
         wait_until_ready(browser)
         browser.wait_for("the worker to be active", lambda: browser.js(
             "return navigator.serviceWorker.getRegistration().then(r => r?.active?.state === 'activated')"))
         browser.open(address)
-        check(controlled(browser), "webkit: on the second visit the worker controls the page")
+        check(controlled(browser), f"{engine}: on the second visit the worker controls the page")
         sites.host.stop()
         browser.open(address + "index.html")
-        check(browser.js("return document.title") == "Velbrask", "webkit: with the server gone, the page opens")
+        check(browser.js("return document.title") == "Velbrask", f"{engine}: with the server gone, the page opens")
         wait_until_ready(browser)
-        check(controlled(browser), "webkit: with the server gone, the worker opens the site")
+        check(controlled(browser), f"{engine}: with the server gone, the worker opens the site")
         label = browser.js("return document.getElementById('version').textContent.split('версия ')[1]")
-        check(label == sites.first.label, f"webkit: offline, the site is {sites.first.label}: {label}")
-        check_used_offline(browser, report, "webkit")
-    print("webkit: the manifest and the console are not checked: WebKitGTK's WebDriver reads neither")
+        check(label == sites.first.label, f"{engine}: offline, the site is {sites.first.label}: {label}")
+        check_used_offline(browser, report, engine)
+        if engine == "webkit":
+            print("webkit: the console is not checked: WebKitGTK's WebDriver gives no console log")
+        else:
+            problems = browser.console_problems()
+            check(problems == [], f"{engine}: the console has no error or warning: {problems}")
+    print(f"{engine}: the manifest is not checked: the browser's driver does not read it")
 
 
 def check_files(sites):
@@ -518,7 +526,9 @@ def main():
             elif case == "two-copies":
                 check_two_copies(sites, report)
             elif case == "webkit":
-                check_webkit(sites, report)
+                check_in_engine(sites, report, webkit)
+            elif case == "firefox":
+                check_in_engine(sites, report, firefox)
             elif case == "without-wasm":
                 check_without_wasm(sites, report)
             elif case == "files":
