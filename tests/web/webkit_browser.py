@@ -6,6 +6,7 @@ answers page_browser's calls that WebDriver can; those that only Chromium's
 DevTools can answer fail loudly."""
 
 import contextlib
+import inspect
 import os
 import select
 import subprocess
@@ -13,6 +14,7 @@ import tempfile
 
 from selenium import webdriver
 from selenium.webdriver.webkitgtk.options import Options
+from selenium.webdriver.webkitgtk.service import Service
 
 from page_browser import Browser
 
@@ -70,6 +72,14 @@ def _start_display(folder):
     return display, ":" + number
 
 
+def _start_driver(options, log):
+    """WebKit's driver, through Debian 12's Selenium (4.8), which takes its
+    path itself, or Debian 13's, which takes a service."""
+    if "service" not in inspect.signature(webdriver.WebKitGTK.__init__).parameters:
+        return webdriver.WebKitGTK(executable_path=WEBDRIVER, options=options, service_log_path=log)
+    return webdriver.WebKitGTK(options=options, service=Service(executable_path=WEBDRIVER, log_output=log))
+
+
 @contextlib.contextmanager
 def webkit(without_wasm=False):
     """A WebKitGTK of its own, with WebAssembly turned off as Safari's
@@ -93,8 +103,7 @@ def webkit(without_wasm=False):
             options = Options()
             options.binary_location = MINIBROWSER
             options.add_argument("--automation")
-            driver = webdriver.WebKitGTK(executable_path=WEBDRIVER, options=options,
-                                         service_log_path=os.path.join(home, "webdriver.log"))
+            driver = _start_driver(options, os.path.join(home, "webdriver.log"))
             os.environ.clear()
             os.environ.update(saved)
             yield WebKitBrowser(driver)
