@@ -193,6 +193,10 @@ def version_shown(browser, versions):
     return label if shown and manifest == shown.manifest else f"a mix: the page of {label} with another manifest"
 
 
+def worker_active(browser):
+    return browser.js("return navigator.serviceWorker.getRegistration().then(r => r?.active?.state === 'activated')")
+
+
 def controlled(browser):
     return browser.js("return navigator.serviceWorker.controller !== null")
 
@@ -302,8 +306,7 @@ def install(sites, browser, version, place, first_address=None):
     sites.put(version.folder.iterdir(), place)
     open_page(browser, first_address or address)
     check(browser.driver.current_url == address, f"the first visit lands in the site's folder: {browser.driver.current_url}")
-    browser.wait_for("the worker to be active", lambda: browser.js(
-        "return navigator.serviceWorker.getRegistration().then(r => r?.active?.state === 'activated')"))
+    browser.wait_for("the worker to be active", lambda: worker_active(browser))
     reopen(browser, address)
     check(controlled(browser), f"{address}: on the second visit the worker controls the page")
     check(version_shown(browser, [version]) == version.label, f"{address}: the second visit shows {version.label} whole")
@@ -479,8 +482,7 @@ def check_in_engine(sites, report, start):
         engine = browser.engine
         browser.open(address)
         wait_until_ready(browser)
-        browser.wait_for("the worker to be active", lambda: browser.js(
-            "return navigator.serviceWorker.getRegistration().then(r => r?.active?.state === 'activated')"))
+        browser.wait_for("the worker to be active", lambda: worker_active(browser))
         browser.open(address)
         check(controlled(browser), f"{engine}: on the second visit the worker controls the page")
         sites.host.stop()
