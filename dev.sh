@@ -74,10 +74,9 @@ install_fuzz_packages() {
 
 # list_release_files WORKFLOW: the release files that the workflow made.
 list_release_files() {
-    local workflow folder files
-    read -r workflow folder files < <(release_builds "$(project_version .)" "$1")
-    read -ra files <<<"$files"
-    ls -l "${files[@]/#/$folder/}"
+    local paths
+    mapfile -t paths < <(release_paths "$(project_version .)" "$1")
+    ((${#paths[@]})) && ls -l "${paths[@]}"
 }
 
 native_workflows() {
@@ -205,8 +204,8 @@ bench)
     build/bench/bench/schedule_bench
     build/bench/bench/window_bench
     cmake --workflow --preset web-page
-    read -r _ folder files < <(release_builds "$(project_version .)" web-page)
-    /usr/bin/python3 bench/page_load.py "$folder/${files%% *}" build/bench/bench/plain_page.html
+    /usr/bin/python3 bench/page_load.py "$(release_paths "$(project_version .)" web-page | grep '\.html$')" \
+        build/bench/bench/plain_page.html
     ;;
 fuzz)
     install_missing cmake ninja-build

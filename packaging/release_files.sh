@@ -24,3 +24,13 @@ release_builds() {
     done <"$list"
     ((found)) || { echo "no workflow ${2:-} in $list" >&2; return 1; }
 }
+
+# release_paths VERSION WORKFLOW: each file that WORKFLOW makes for the
+# release, as a path from the source tree.
+release_paths() {
+    local workflow folder files file
+    read -r workflow folder files < <(release_builds "$1" "$2") || return 1
+    for file in $files; do
+        echo "$folder/$file"
+    done
+}
