@@ -457,45 +457,42 @@ def check_kept_date(browser):
     check(text_of(browser, "todayProblem") == "", "with no reason shown")
 
 
-def check_storage_refused(page):
+def check_storage_refused(browser, page):
     """A browser that refuses storage loses only the kept date."""
-    with chromium() as browser:
-        browser.driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": """
-            Object.defineProperty(window, 'localStorage', {get() {
-                throw new DOMException('The operation is insecure.', 'SecurityError');
-            }});"""})
-        browser.driver.get(page.as_uri())
-        typed, _, answer, _ = NEXT_SALE_ROWS[0]
-        ask(browser, typed)
-        text_of = lambda id: browser.js(f"return document.getElementById('{id}').textContent")
-        check(text_of("answer") == answer, f"without storage, {typed!r} is answered: {text_of('answer')!r}")
-        browser.driver.refresh()
-        wait_until_ready(browser)
-        check(browser.driver.find_element(By.ID, "today").get_attribute("value") == "" and text_of("answer") == "",
-              "without storage, the page opens with an empty field")
-        problems = browser.console_problems()
-        check(problems == [], f"without storage, the console has no error or warning: {problems}")
+    browser.run_before_pages("""
+        Object.defineProperty(window, 'localStorage', {get() {
+            throw new DOMException('The operation is insecure.', 'SecurityError');
+        }});""")
+    browser.open(page.as_uri())
+    typed, _, answer, _ = NEXT_SALE_ROWS[0]
+    ask(browser, typed)
+    check(text_of(browser, "answer") == answer,
+          f"without storage, {typed!r} is answered: {text_of(browser, 'answer')!r}")
+    browser.reload()
+    wait_until_ready(browser)
+    check(browser.driver.find_element(By.ID, "today").get_attribute("value") == ""
+          and text_of(browser, "answer") == "", "without storage, the page opens with an empty field")
+    problems = browser.console_problems()
+    check(problems == [], f"without storage, the console has no error or warning: {problems}")
 
 
-def check_press_before_ready(page, report):
+def check_press_before_ready(browser, page, report):
     """A press while the schedule is still starting, as on a slow phone, is
     answered once it has started. The test holds the WebAssembly module's
     start until it lets it go."""
-    with chromium() as browser:
-        browser.driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": """
-            const held = new Promise(release => { window.releaseSchedule = release; });
-            for (const name of ['instantiate', 'instantiateStreaming']) {
-                const start = WebAssembly[name];
-                WebAssembly[name] = (...args) => held.then(() => start.apply(WebAssembly, args));
-            }"""})
-        browser.driver.get(page.as_uri())
-        browser.driver.find_element(By.ID, "btnCalc").click()
-        box_text = lambda: browser.js("return document.getElementById('memYear').value")
-        ready = lambda: browser.js("return performance.getEntriesByName('velbrask-ready').length > 0")
-        check(not ready() and box_text() == "", "the press came while the schedule was starting")
-        browser.js("releaseSchedule()")
-        browser.wait_for("the report for the early press", lambda: box_text() != "")
-        check(box_text() == report, "the early press is answered with the report")
+    browser.run_before_pages("""
+        const held = new Promise(release => { window.releaseSchedule = release; });
+        for (const name of ['instantiate', 'instantiateStreaming']) {
+            const start = WebAssembly[name];
+            WebAssembly[name] = (...args) => held.then(() => start.apply(WebAssembly, args));
+        }""")
+    browser.open(page.as_uri())
+    browser.click("btnCalc")
+    ready = lambda: browser.js("return performance.getEntriesByName('velbrask-ready').length > 0")
+    check(not ready() and box_text(browser) == "", "the press came while the schedule was starting")
+    browser.js("releaseSchedule()")
+    browser.wait_for("the report for the early press", lambda: box_text(browser) != "")
+    check(box_text(browser) == report, "the early press is answered with the report")
 
 
 def check_served(page, report):
@@ -518,50 +515,65 @@ def check_served(page, report):
         check(host.requests == [f"GET /{page.name} HTTP/1.1"], f"the host is asked for the page alone: {host.requests}")
 
 
-def check_without_wasm(page, report):
+def check_without_wasm(browser, page, report):
     """Where WebAssembly is off, the schedule runs as plain JavaScript: the
     same report, answers and reasons, and nothing in the console. WebKit
     turns it off as Safari's Lockdown Mode does, in its engine."""
-    for start in (chromium, firefox, lambda: webkit(without_wasm=True)):
-        with start() as browser:
-            if browser.engine != "webkit":
-                browser.run_before_pages(WITHOUT_WASM)
-            browser.open(page.as_uri())
-            check(browser.js("return typeof WebAssembly") == "undefined", f"{browser.engine}: WebAssembly is off")
-            browser.click("btnCalc")
-            browser.wait_for("the report", lambda: box_text(browser) != "")
-            check(box_text(browser) == report, f"{browser.engine}, without WebAssembly: Calc gives the report")
-            check_next_sale(browser, report)
-            if browser.engine == "webkit":
-                print("webkit, without WebAssembly: the console is not checked: WebKitGTK's WebDriver gives no console log")
-                continue
-            problems = browser.console_problems()
-            check(problems == [], f"{browser.engine}, without WebAssembly: the console has no error or warning: {problems}")
+    if browser.engine != "webkit":
+        browser.run_before_pages(WITHOUT_WASM)
+    browser.open(page.as_uri())
+    check(browser.js("return typeof WebAssembly") == "undefined", f"{browser.engine}: WebAssembly is off")
+    browser.click("btnCalc")
+    browser.wait_for("the report", lambda: box_text(browser) != "")
+    check(box_text(browser) == report, f"{browser.engine}, without WebAssembly: Calc gives the report")
+    check_next_sale(browser, report)
+    if browser.engine == "webkit":
+        print("webkit, without WebAssembly: the console is not checked: WebKitGTK's WebDriver gives no console log")
+        return
+    problems = browser.console_problems()
+    check(problems == [], f"{browser.engine}, without WebAssembly: the console has no error or warning: {problems}")
 
 
-def check_without(page):
+def check_cannot_run(browser, page):
     """A browser that cannot run the page says so in Russian."""
-    # what the browser lacks | run before the page | Chromium's preferences | the message's id | its text
+    # what the browser lacks | run before the page | the message's id | its text
     cases = [
         # As if the plain schedule could not run either.
         ("WebAssembly and the plain schedule", WITHOUT_WASM + """
             new MutationObserver(() => document.getElementById('coreWithoutWasm')?.remove())
-                .observe(document, {childList: true, subtree: true});""", {}, "failure",
+                .observe(document, {childList: true, subtree: true});""", "failure",
          "Расчёт не запустился: обновите браузер или откройте страницу в другом."),
-        ("JavaScript", "", {"profile.managed_default_content_settings.javascript": 2}, "noScript",
-         "Для расчёта нужен JavaScript: разрешите его для этой страницы."),
+        ("JavaScript", None, "noScript", "Для расчёта нужен JavaScript: разрешите его для этой страницы."),
     ]
-    for lacking, prelude, preferences, shown, text in cases:
-        with chromium(preferences=preferences) as browser:
-            if prelude:
-                browser.run_before_pages(prelude)
-            browser.driver.get(page.as_uri())
-            message = lambda: browser.driver.find_elements(By.ID, shown)
-            browser.wait_for(f"the message {text!r}", lambda: message() and message()[0].is_displayed())
-            check(message()[0].text == text, f"without {lacking} the message reads {text!r}: {message()[0].text!r}")
-            browser.driver.find_element(By.ID, "btnCalc").click()
-            check(browser.driver.find_element(By.ID, "memYear").get_attribute("value") == "",
-                  f"without {lacking}, Calc fills nothing")
+    for lacking, prelude, shown, text in cases:
+        browser.new_tab()
+        if prelude is None:
+            browser.driver.execute_cdp_cmd("Emulation.setScriptExecutionDisabled", {"value": True})
+        else:
+            browser.run_before_pages(prelude)
+        browser.driver.get(page.as_uri())
+        message = lambda: browser.driver.find_elements(By.ID, shown)
+        browser.wait_for(f"the message {text!r}", lambda: message() and message()[0].is_displayed())
+        check(message()[0].text == text, f"without {lacking} the message reads {text!r}: {message()[0].text!r}")
+        browser.driver.find_element(By.ID, "btnCalc").click()
+        check(browser.driver.find_element(By.ID, "memYear").get_attribute("value") == "",
+              f"without {lacking}, Calc fills nothing")
+
+
+def check_without(page, report):
+    """Pages that lack something a browser gives, each in a tab of its own:
+    one Chromium for all of Chromium's cases, since each start costs more
+    than the cases."""
+    with chromium() as browser:
+        check_without_wasm(browser, page, report)
+        browser.new_tab()
+        check_storage_refused(browser, page)
+        browser.new_tab()
+        check_press_before_ready(browser, page, report)
+        check_cannot_run(browser, page)
+    for start in (firefox, lambda: webkit(without_wasm=True)):
+        with start() as browser:
+            check_without_wasm(browser, page, report)
 
 
 def main():
@@ -577,10 +589,7 @@ def main():
     elif case == "served":
         check_served(page, report)
     elif case == "without":
-        check_without_wasm(page, report)
-        check_without(page)
-        check_storage_refused(page)
-        check_press_before_ready(page, report)
+        check_without(page, report)
     else:
         sys.exit(f"check_page.py: no case {case!r}")
     if failures:

@@ -4,9 +4,11 @@
 the site as a player installs it on a phone, served from 127.0.0.1 by the
 kinds of host that fan sites use: installable, kept by its worker, used
 with the server gone, and updated whole to each new version put in its
-place, whatever the host, the upload or the player does. The case files
-compares the worker's list with the zip, with no browser."""
+place, whatever the host, the upload or the player does. CASE is one
+case, or a group of them (hosts, players) run in one Chromium. The case
+files compares the worker's list with the zip, with no browser."""
 
+import contextlib
 import hashlib
 import json
 import os
@@ -17,6 +19,7 @@ import subprocess
 import sys
 import tempfile
 import time
+import traceback
 import urllib.parse
 import zipfile
 
@@ -341,28 +344,27 @@ def check_update_by_reopening(sites, browser, place, versions, old_caches):
     return caches_of(browser, address)
 
 
-def check_host(case, sites, report):
+def check_host(browser, sites, report, case):
     """On one kind of host: installed, used offline, also through
     …/index.html, and updated."""
     _, place, first_address = HOST_CASES[case]
     address = sites.address(place)
     first_address = first_address.format(folder=address, folder_without_slash=address.rstrip("/"))
     following = sites.next_version("1.0.1")
-    with chromium() as browser:
-        caches = install(sites, browser, sites.first, place, first_address)
-        check_installable(browser, address)
+    caches = install(sites, browser, sites.first, place, first_address)
+    check_installable(browser, address)
 
-        check_offline(sites, browser, sites.first, report, case, (address, address + "index.html"))
-        caches = check_update_by_reopening(sites, browser, place, (sites.first, following), caches)
-        check(len(caches) == 1, f"{case}: after the update, one cache keeps the site: {caches}")
-        problems = browser.console_problems()
-        check(problems == [], f"{case}: the console has no error or warning: {problems}")
+    check_offline(sites, browser, sites.first, report, case, (address, address + "index.html"))
+    caches = check_update_by_reopening(sites, browser, place, (sites.first, following), caches)
+    check(len(caches) == 1, f"{case}: after the update, one cache keeps the site: {caches}")
+    problems = browser.console_problems()
+    check(problems == [], f"{case}: the console has no error or warning: {problems}")
     asked = {line.split()[1] for line in sites.host.requests} - {PROBE}
     check(all(path.startswith("/" + PLACES[place].rstrip("/")) for path in asked),
           f"{case}: the host is asked only for the site's files: {sorted(asked)}")
 
 
-def check_reload(sites, report):
+def check_reload(browser, sites, report):
     """A player who keeps the page open and only reloads it: the page offers
     the next version, still running its own files, and a press switches to
     it with the typed date kept."""
@@ -370,52 +372,51 @@ def check_reload(sites, report):
     address = sites.address(place)
     following = sites.next_version("1.0.1")
     versions = (sites.first, following)
-    with chromium() as browser:
-        install(sites, browser, sites.first, place)
-        offered = lambda: browser.js("return document.getElementById('updateNotice').textContent")
-        check(offered() == "", "with no new version, nothing is offered")
-        answered, _, answer, _ = NEXT_SALE_ROWS[0]
-        ask(browser, answered)
+    install(sites, browser, sites.first, place)
+    offered = lambda: browser.js("return document.getElementById('updateNotice').textContent")
+    check(offered() == "", "with no new version, nothing is offered")
+    answered, _, answer, _ = NEXT_SALE_ROWS[0]
+    ask(browser, answered)
 
-        sites.put(following.folder.iterdir(), place)
-        # So that the test may fetch the page's files from it, as the page
-        # itself never does.
-        browser.driver.execute_cdp_cmd("Page.setBypassCSP", {"enabled": True})
-        browser.driver.refresh()
-        wait_until_ready(browser)
-        browser.wait_for("the offer of the next version", lambda: offered() == NOTICE)
-        switch_now = browser.driver.find_element(By.ID, "btnUpdate")
-        check(switch_now.is_displayed() and switch_now.text == SWITCH_NOW, "the offer has a button to switch now")
-        regions = [(node["role"], node.get("live"), node["name"]) for node in browser.accessible_nodes()
-                   if node.get("live") and node["role"] == "status"]
-        check(("status", "polite", NOTICE) in regions or ("status", "polite", "") in regions,
-              f"the offer is a polite status, read out when it comes: {regions}")
-        check(version_shown(browser, versions) == sites.first.label, "while the next version waits, the page is whole")
-        through_page = files_through_page(browser, sorted(sites.first.hashes.keys() - {WORKER}))
-        check(through_page == {name: digest for name, digest in sites.first.hashes.items() if name != WORKER},
-              f"while the next version waits, every file the page gets is its own version's: {through_page}")
+    sites.put(following.folder.iterdir(), place)
+    # So that the test may fetch the page's files from it, as the page
+    # itself never does.
+    browser.driver.execute_cdp_cmd("Page.setBypassCSP", {"enabled": True})
+    browser.driver.refresh()
+    wait_until_ready(browser)
+    browser.wait_for("the offer of the next version", lambda: offered() == NOTICE)
+    switch_now = browser.driver.find_element(By.ID, "btnUpdate")
+    check(switch_now.is_displayed() and switch_now.text == SWITCH_NOW, "the offer has a button to switch now")
+    regions = [(node["role"], node.get("live"), node["name"]) for node in browser.accessible_nodes()
+               if node.get("live") and node["role"] == "status"]
+    check(("status", "polite", NOTICE) in regions or ("status", "polite", "") in regions,
+          f"the offer is a polite status, read out when it comes: {regions}")
+    check(version_shown(browser, versions) == sites.first.label, "while the next version waits, the page is whole")
+    through_page = files_through_page(browser, sorted(sites.first.hashes.keys() - {WORKER}))
+    check(through_page == {name: digest for name, digest in sites.first.hashes.items() if name != WORKER},
+          f"while the next version waits, every file the page gets is its own version's: {through_page}")
 
-        field = browser.driver.find_element(By.ID, "today")
-        browser.js("arguments[0].value = ''", field)
-        field.send_keys("20.02.33")
-        switch_now.click()
-        browser.wait_for("the page of the next version", lambda: js_or_none(
-            browser, "return document.getElementById('version').textContent") == f"Velbrask, версия {following.label}")
-        wait_until_ready(browser)
-        check(version_shown(browser, versions) == following.label, "a press switches to the next version whole")
-        check(controlled(browser), "the next version's worker controls the page")
-        check(browser.driver.find_element(By.ID, "today").get_attribute("value") == "20.02.33",
-              "the date being typed outlives the switch")
-        text_of = lambda id: browser.js(f"return document.getElementById('{id}').textContent")
-        browser.wait_for("the kept date's answer", lambda: text_of("answer") != "")
-        check(text_of("answer") == answer, f"the last date answered is answered again: {text_of('answer')!r}")
-        check(offered() == "", "the new version offers nothing")
-        caches = caches_of(browser, address)
-        check(len(caches) == 1, f"after the switch, one cache keeps the site: {caches}")
-        check(browser.console_problems() == [], "the console has no error or warning")
+    field = browser.driver.find_element(By.ID, "today")
+    browser.js("arguments[0].value = ''", field)
+    field.send_keys("20.02.33")
+    switch_now.click()
+    browser.wait_for("the page of the next version", lambda: js_or_none(
+        browser, "return document.getElementById('version').textContent") == f"Velbrask, версия {following.label}")
+    wait_until_ready(browser)
+    check(version_shown(browser, versions) == following.label, "a press switches to the next version whole")
+    check(controlled(browser), "the next version's worker controls the page")
+    check(browser.driver.find_element(By.ID, "today").get_attribute("value") == "20.02.33",
+          "the date being typed outlives the switch")
+    text_of = lambda id: browser.js(f"return document.getElementById('{id}').textContent")
+    browser.wait_for("the kept date's answer", lambda: text_of("answer") != "")
+    check(text_of("answer") == answer, f"the last date answered is answered again: {text_of('answer')!r}")
+    check(offered() == "", "the new version offers nothing")
+    caches = caches_of(browser, address)
+    check(len(caches) == 1, f"after the switch, one cache keeps the site: {caches}")
+    check(browser.console_problems() == [], "the console has no error or warning")
 
 
-def check_bad_uploads(sites, report):
+def check_bad_uploads(browser, sites, report):
     """An upload that is not whole never touches the running version, which
     stays in control and keeps working offline; once whole, it is taken."""
     place = "sub-folder"
@@ -427,48 +428,45 @@ def check_bad_uploads(sites, report):
         ("a new worker beside the old page", {**files(following), "index.html": sites.first.folder / "index.html"}),
         ("a file missing", {name: path for name, path in files(following).items() if name != "manifest.webmanifest"}),
     ]
-    with chromium() as browser:
-        caches = install(sites, browser, sites.first, place)
-        for upload, upload_files in uploads:
-            sites.put(upload_files.values(), place)
-            reopen(browser, address)
-            browser.wait_for(f"{upload}: the next worker's install to end", lambda: installs_seen(browser) != [])
-            check(set(installs_seen(browser)) == {"redundant"},
-                  f"{upload}: the next worker is refused: {installs_seen(browser)}")
-            check(browser.js("return document.getElementById('updateNotice').textContent") == "",
-                  f"{upload}: nothing is offered")
-            check(caches_of(browser, address) == caches, f"{upload}: the running version's cache alone is kept")
-            check_offline(sites, browser, sites.first, report, upload, (address,))
-        caches = check_update_by_reopening(sites, browser, place, (sites.first, following), caches)
-        check(len(caches) == 1, f"once whole, the upload is taken, and one cache keeps the site: {caches}")
+    caches = install(sites, browser, sites.first, place)
+    for upload, upload_files in uploads:
+        sites.put(upload_files.values(), place)
+        reopen(browser, address)
+        browser.wait_for(f"{upload}: the next worker's install to end", lambda: installs_seen(browser) != [])
+        check(set(installs_seen(browser)) == {"redundant"},
+              f"{upload}: the next worker is refused: {installs_seen(browser)}")
+        check(browser.js("return document.getElementById('updateNotice').textContent") == "",
+              f"{upload}: nothing is offered")
+        check(caches_of(browser, address) == caches, f"{upload}: the running version's cache alone is kept")
+        check_offline(sites, browser, sites.first, report, upload, (address,))
+    caches = check_update_by_reopening(sites, browser, place, (sites.first, following), caches)
+    check(len(caches) == 1, f"once whole, the upload is taken, and one cache keeps the site: {caches}")
 
 
-def check_two_copies(sites, report):
+def check_two_copies(browser, sites, report):
     """Two copies of two versions on one origin, in its root and a
     sub-folder: each works offline with its own files."""
     other = sites.next_version("1.0.1")
     copies = [("sub-folder", sites.first), ("root", other)]
-    with chromium() as browser:
-        for place, version in copies:
-            install(sites, browser, version, place)
-        for place, version in copies:
-            address = sites.address(place)
-            check_offline(sites, browser, version, report, place, (address,))
-            check(len(caches_of(browser, address)) == 1, f"{place}: one cache keeps the copy")
+    for place, version in copies:
+        install(sites, browser, version, place)
+    for place, version in copies:
+        address = sites.address(place)
+        check_offline(sites, browser, version, report, place, (address,))
+        check(len(caches_of(browser, address)) == 1, f"{place}: one cache keeps the copy")
 
 
-def check_without_wasm(sites, report):
+def check_without_wasm(browser, sites, report):
     """Where WebAssembly is off, the site installs and answers online and
     offline, by the plain schedule that it carries."""
-    with chromium() as browser:
-        browser.run_before_pages(WITHOUT_WASM)
-        install(sites, browser, sites.first, "root")
-        check(browser.js("return typeof WebAssembly") == "undefined", "WebAssembly is off")
-        check_offline(sites, browser, sites.first, report, "without WebAssembly", (sites.address("root"),))
-        sites.host.stop()
-        check_next_sale(browser, report)
-        problems = browser.console_problems()
-        check(problems == [], f"without WebAssembly, the console has no error or warning: {problems}")
+    browser.run_before_pages(WITHOUT_WASM)
+    install(sites, browser, sites.first, "root")
+    check(browser.js("return typeof WebAssembly") == "undefined", "WebAssembly is off")
+    check_offline(sites, browser, sites.first, report, "without WebAssembly", (sites.address("root"),))
+    sites.host.stop()
+    check_next_sale(browser, report)
+    problems = browser.console_problems()
+    check(problems == [], f"without WebAssembly, the console has no error or warning: {problems}")
 
 
 def check_in_engine(sites, report, start):
@@ -510,38 +508,62 @@ def check_files(sites):
     check_png_sizes(sites.first.folder)
 
 
-def main():
-    case, site_zip, make_site, worker_template, expected = sys.argv[1:6]
-    report = pathlib.Path(expected).read_text(encoding="utf-8").removesuffix("\n")
+# case: what it checks, in the browser it is given, on a host of its own
+CHROMIUM_CASES = {
+    **{case: lambda browser, sites, report, case=case: check_host(browser, sites, report, case)
+       for case in HOST_CASES},
+    "reload": check_reload,
+    "bad-upload": check_bad_uploads,
+    "two-copies": check_two_copies,
+    "without-wasm": check_without_wasm,
+}
+# Cases that share one Chromium, each in a tab of its own on a host of its
+# own, an origin apart, since each start of Chromium costs more than a case.
+GROUPS = {
+    "hosts": list(HOST_CASES),
+    "players": ["reload", "bad-upload", "two-copies", "without-wasm"],
+}
+OTHER_CASES = {
+    "webkit": lambda sites, report: check_in_engine(sites, report, webkit),
+    "firefox": lambda sites, report: check_in_engine(sites, report, firefox),
+    "files": lambda sites, report: check_files(sites),
+}
+
+
+@contextlib.contextmanager
+def sites_for(case, site_zip, make_site, worker_template):
+    """The case's own folder and host, the host stopped however it ends."""
     kind = HOST_CASES.get(case, ("plain",))[0]
     with tempfile.TemporaryDirectory(prefix="velbrask-site-") as work:
-        sites = Sites(pathlib.Path(work), pathlib.Path(site_zip), pathlib.Path(make_site),
-                      pathlib.Path(worker_template), kind)
+        sites = Sites(pathlib.Path(work), site_zip, make_site, worker_template, kind)
         sites.host.start()
         try:
-            if case in HOST_CASES:
-                check_host(case, sites, report)
-            elif case == "reload":
-                check_reload(sites, report)
-            elif case == "bad-upload":
-                check_bad_uploads(sites, report)
-            elif case == "two-copies":
-                check_two_copies(sites, report)
-            elif case == "webkit":
-                check_in_engine(sites, report, webkit)
-            elif case == "firefox":
-                check_in_engine(sites, report, firefox)
-            elif case == "without-wasm":
-                check_without_wasm(sites, report)
-            elif case == "files":
-                check_files(sites)
-            else:
-                sys.exit(f"check_site.py: no case {case!r}")
+            yield sites
         finally:
             sites.host.stop()
+
+
+def main():
+    name, site_zip, make_site, worker_template = sys.argv[1], *map(pathlib.Path, sys.argv[2:5])
+    report = pathlib.Path(sys.argv[5]).read_text(encoding="utf-8").removesuffix("\n")
+    if name in OTHER_CASES:
+        with sites_for(name, site_zip, make_site, worker_template) as sites:
+            OTHER_CASES[name](sites, report)
+    elif name in GROUPS or name in CHROMIUM_CASES:
+        with chromium() as browser:
+            for case in GROUPS.get(name, [name]):
+                browser.new_tab()
+                with sites_for(case, site_zip, make_site, worker_template) as sites:
+                    try:
+                        CHROMIUM_CASES[case](browser, sites, report)
+                    except Exception:  # noqa: BLE001 - the next case still runs
+                        check(False, f"{case}: stopped:\n{traceback.format_exc()}")
+                print(f"site, {case}: done")
+    else:
+        sys.exit(f"check_site.py: no case {name!r}")
     if failures:
         sys.exit(f"{len(failures)} check(s) failed")
-    print(f"site, {case}: every check passed")
+    print(f"site, {name}: every check passed")
 
 
 if __name__ == "__main__":
