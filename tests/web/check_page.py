@@ -1,10 +1,10 @@
 # SPDX-FileCopyrightText: 2026 The Velbrask developers
 # SPDX-License-Identifier: MIT
 """check_page.py CASE PAGE EXPECTED_REPORT: the page as a player meets it
-on a phone or a desktop, in Chromium (CASE phone or desktop) or Firefox
-(firefox-phone, firefox-desktop); and in Chromium from a static host
-(served); and in Chromium and Firefox with WebAssembly off, and in
-browsers that cannot run it (without)."""
+on a phone and a desktop, in one engine (CASE chromium, firefox or
+webkit); and in Chromium from a static host (served); and in Chromium,
+Firefox and WebKit with WebAssembly off, and in browsers that cannot run
+it (without)."""
 
 import pathlib
 import re
@@ -67,10 +67,14 @@ LAST_REASON = NEXT_SALE_ROWS[-1][3]
 WITHOUT_WASM = "delete globalThis.WebAssembly;"
 
 failures = []
+# The engine and screen that the checks being made are on, for a failure's
+# message.
+where = ""
 
 
 def check(condition, what):
     if not condition:
+        what = f"{where}: {what}" if where else what
         failures.append(what)
         print(f"FAIL: {what}", file=sys.stderr)
 
@@ -360,67 +364,64 @@ def open_player_case(browser, case, page):
     wait_until_ready(browser)
 
 
-def check_player_case(case, page, report):
-    with chromium() as browser:
-        open_player_case(browser, case, page)
-        check(browser.js("return document.title") == "Velbrask", "the title is Velbrask")
-        check(browser.js("return document.documentElement.lang") == "ru", "the page is in Russian")
-        browser.wait_for("the focus on Calc", lambda: focused(browser) == "btnCalc")
-        check(live_regions(browser) == EXPECTED_LIVE_REGIONS,
-              f"before the first answer, its live regions are there: {live_regions(browser)}")
-        check_field_and_version(browser, page)
-        check_report_presses(browser, report)
-        check_next_sale(browser, report)
-        check_accessible_tree(browser)
-        check_layout(browser, case)
-        for scheme in ("light", "dark"):
-            check_contrast(browser, scheme)
-        browser.set_colour_scheme("light")
-        requests = browser.requests_of(page.as_uri())
-        check(requests == [page.as_uri()], f"the page asks for nothing but itself: {requests}")
-        check_kept_date(browser)
-        check_reply_in_view(browser, case, page, SCREENS[case][2])
-        problems = browser.console_problems()
-        check(problems == [], f"the console has no error or warning: {problems}")
-    if not SCREENS[case][3]:
-        check_installed_app(page)
+def check_player_case(browser, case, page, report):
+    open_player_case(browser, case, page)
+    check(browser.js("return document.title") == "Velbrask", "the title is Velbrask")
+    check(browser.js("return document.documentElement.lang") == "ru", "the page is in Russian")
+    browser.wait_for("the focus on Calc", lambda: focused(browser) == "btnCalc")
+    check(live_regions(browser) == EXPECTED_LIVE_REGIONS,
+          f"before the first answer, its live regions are there: {live_regions(browser)}")
+    check_field_and_version(browser, page)
+    check_report_presses(browser, report)
+    check_next_sale(browser, report)
+    check_accessible_tree(browser)
+    check_layout(browser, case)
+    for scheme in ("light", "dark"):
+        check_contrast(browser, scheme)
+    browser.set_colour_scheme("light")
+    requests = browser.requests_of(page.as_uri())
+    check(requests == [page.as_uri()], f"the page asks for nothing but itself: {requests}")
+    check_kept_date(browser)
+    check_reply_in_view(browser, case, page, SCREENS[case][2])
+    problems = browser.console_problems()
+    check(problems == [], f"the console has no error or warning: {problems}")
 
 
-def check_firefox_case(case, page, report):
+def check_firefox_case(browser, case, page, report):
     """What a player sees and does, as in Chromium; Firefox gives no
     accessible tree, font size or request log to a test."""
-    with firefox() as browser:
-        open_player_case(browser, case, page)
-        browser.wait_for("the focus on Calc", lambda: focused(browser) == "btnCalc")
-        check_field_and_version(browser, page)
-        check_report_presses(browser, report)
-        check_next_sale(browser, report)
-        check_layout(browser, case)
-        check_contrast(browser, "light")
-        check_kept_date(browser)
-        check_reply_in_view(browser, case, page, SCREENS[case][2])
-        problems = browser.console_problems()
-        check(problems == [], f"the console has no error or warning: {problems}")
-    with firefox("dark") as browser:
-        open_player_case(browser, case, page)
-        browser.click("btnCalc")
-        browser.wait_for("the report", lambda: box_text(browser) == report)
-        check_contrast(browser, "dark")
+    open_player_case(browser, case, page)
+    browser.wait_for("the focus on Calc", lambda: focused(browser) == "btnCalc")
+    check_field_and_version(browser, page)
+    check_report_presses(browser, report)
+    check_next_sale(browser, report)
+    check_layout(browser, case)
+    check_contrast(browser, "light")
+    check_kept_date(browser)
+    check_reply_in_view(browser, case, page, SCREENS[case][2])
+    problems = browser.console_problems()
+    check(problems == [], f"the console has no error or warning: {problems}")
 
 
-def check_webkit_case(case, page, report):
+def check_firefox_dark(browser, case, page, report):
+    open_player_case(browser, case, page)
+    browser.click("btnCalc")
+    browser.wait_for("the report", lambda: box_text(browser) == report)
+    check_contrast(browser, "dark")
+
+
+def check_webkit_case(browser, case, page, report):
     """What a player sees and does, in Safari's engine. WebKit's WebDriver
     gives no accessible tree, so the live regions are read from the markup;
     and no console log, so the console is not checked here."""
-    with webkit() as browser:
-        open_player_case(browser, case, page)
-        browser.wait_for("the focus on Calc", lambda: focused(browser) == "btnCalc")
-        regions = live_regions_in_markup(browser)
-        check(regions == EXPECTED_LIVE_REGIONS, f"before the first answer, its live regions are there: {regions}")
-        check_field_and_version(browser, page)
-        check_report_presses(browser, report)
-        check_next_sale(browser, report)
-        check_kept_date(browser)
+    open_player_case(browser, case, page)
+    browser.wait_for("the focus on Calc", lambda: focused(browser) == "btnCalc")
+    regions = live_regions_in_markup(browser)
+    check(regions == EXPECTED_LIVE_REGIONS, f"before the first answer, its live regions are there: {regions}")
+    check_field_and_version(browser, page)
+    check_report_presses(browser, report)
+    check_next_sale(browser, report)
+    check_kept_date(browser)
     print(f"webkit-{case}: the console is not checked: WebKitGTK's WebDriver gives no console log")
 
 
@@ -576,16 +577,32 @@ def check_without(page, report):
             check_without_wasm(browser, page, report)
 
 
+# engine: how it starts, and what is checked on each screen in it
+PLAYER_CASES = {
+    "chromium": [(chromium, check_player_case)],
+    "firefox": [(firefox, check_firefox_case), (lambda: firefox("dark"), check_firefox_dark)],
+    "webkit": [(webkit, check_webkit_case)],
+}
+
+
 def main():
+    global where
     case, page, expected = sys.argv[1], pathlib.Path(sys.argv[2]).resolve(), pathlib.Path(sys.argv[3])
     # The box holds the report's four lines joined by line feeds.
     report = expected.read_text(encoding="utf-8").removesuffix("\n")
-    if case in SCREENS:
-        check_player_case(case, page, report)
-    elif case.removeprefix("firefox-") in SCREENS:
-        check_firefox_case(case.removeprefix("firefox-"), page, report)
-    elif case.removeprefix("webkit-") in SCREENS:
-        check_webkit_case(case.removeprefix("webkit-"), page, report)
+    if case in PLAYER_CASES:
+        # Each engine started once (twice for Firefox's colour schemes):
+        # a start costs more than a screen's checks.
+        for start, check_screen in PLAYER_CASES[case]:
+            with start() as browser:
+                for screen in SCREENS:
+                    where = f"{browser.engine}, {screen}"
+                    if browser.engine == "chromium":
+                        browser.new_tab()
+                    check_screen(browser, screen, page, report)
+        where = ""
+        if case == "chromium":
+            check_installed_app(page)
     elif case == "served":
         check_served(page, report)
     elif case == "without":

@@ -41,7 +41,8 @@ class Browser:
     def new_tab(self):
         """Goes on in a new tab, closing this one: its pages run none of the
         scripts that run_before_pages gave this tab, as in a browser just
-        started, and the console's entries so far are dropped."""
+        started; the console's entries and the requests so far are
+        dropped."""
         old = self.driver.current_window_handle
         self.driver.switch_to.new_window("tab")
         new = self.driver.current_window_handle
@@ -50,6 +51,7 @@ class Browser:
         self.driver.switch_to.window(new)
         self.before_pages = []
         self.driver.get_log("browser")
+        self.driver.get_log("performance")
 
     def click(self, element_id):
         self.driver.find_element(By.ID, element_id).click()
