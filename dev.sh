@@ -187,15 +187,13 @@ release)
 reproducible)
     install_missing "${build_packages[@]}" "${test_packages[@]}" "${windows_packages[@]}" "${windows_test_packages[@]}" \
         "${web_packages[@]}"
-    # Each build's own packages, against the workflow's from a newer copy;
-    # the Windows ones against the release's.
-    for preset in ci windows web; do
+    # Each build's packages against the release's, which the Windows tests
+    # make from the source archive.
+    for preset in ci web windows; do
         cmake --preset "$preset" >/dev/null
         cmake --build --preset "$preset"
     done
-    ctest --preset ci -R '^packages\.deb\.reproducible$'
-    ctest --preset windows -R '^packages\.windows-packages\.reproducible$'
-    ctest --preset web -R '^web\.page\.reproducible$'
+    ctest --preset windows -R '^packages\.(deb|page|windows-packages)\.reproducible$'
     ;;
 bench)
     install_missing "${build_packages[@]}" "${bench_packages[@]}" "${web_packages[@]}" "${page_bench_packages[@]}"
