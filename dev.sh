@@ -5,7 +5,7 @@
 # that are missing (with sudo when not root), then does its work:
 #   ./dev.sh run           build and open the window
 #   ./dev.sh test          build and run every test
-#   ./dev.sh native        build and run every test but the Windows programs'
+#   ./dev.sh native        build and run every test but the Windows workflow's (the Windows programs, the release)
 #   ./dev.sh trixie        the same as native, in a Debian 13 root of its own
 #   ./dev.sh windows       cross-build velbrask.exe and velbrask-report.exe, their zip and installer
 #   ./dev.sh web           build the page and the site
