@@ -169,12 +169,7 @@ def reopen(browser, address, ready=None, watched=False):
     closes the app and starts it again. ready, where given, is what the
     browser has done by the time a player comes back; watched, whether
     that is seen from a page of the tests' own beside the site."""
-    old = browser.driver.current_window_handle
-    browser.driver.switch_to.new_window("tab")
-    new = browser.driver.current_window_handle
-    browser.driver.switch_to.window(old)
-    browser.driver.close()
-    browser.driver.switch_to.window(new)
+    browser.replace_tab()
     if watched:
         # The browser shows the origin's caches only to a page of the
         # origin: one that no worker serves, outside the site's folder.

@@ -38,17 +38,22 @@ class Browser:
     def reload(self):
         self.driver.refresh()
 
-    def new_tab(self):
-        """Goes on in a new tab, closing this one: its pages run none of the
-        scripts that run_before_pages gave this tab, as in a browser just
-        started; the console's entries and the requests so far are
-        dropped."""
+    def replace_tab(self):
+        """Closes this tab and goes on in a new one, as a player closes a
+        page and opens another."""
         old = self.driver.current_window_handle
         self.driver.switch_to.new_window("tab")
         new = self.driver.current_window_handle
         self.driver.switch_to.window(old)
         self.driver.close()
         self.driver.switch_to.window(new)
+
+    def new_tab(self):
+        """Goes on in a new tab, closing this one: its pages run none of the
+        scripts that run_before_pages gave this tab, as in a browser just
+        started; the console's entries and the requests so far are
+        dropped."""
+        self.replace_tab()
         self.before_pages = []
         self.driver.get_log("browser")
         self.driver.get_log("performance")
