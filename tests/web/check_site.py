@@ -547,13 +547,14 @@ def main():
     elif name in GROUPS or name in CHROMIUM_CASES:
         with chromium() as browser:
             for case in GROUPS.get(name, [name]):
-                browser.new_tab()
                 with sites_for(case, site_zip, make_site, worker_template) as sites:
                     try:
                         CHROMIUM_CASES[case](browser, sites, report)
                     except Exception:  # noqa: BLE001 - the next case still runs
                         check(False, f"{case}: stopped:\n{traceback.format_exc()}")
-                print(f"site, {case}: done")
+                    # A later case's host may get this one's port, and so its origin.
+                    browser.forget(sites.address("root").rstrip("/"))
+                print(f"site, {case}: done, on {sites.address('root')}")
     else:
         sys.exit(f"check_site.py: no case {name!r}")
     if failures:

@@ -58,6 +58,14 @@ class Browser:
         self.driver.get_log("browser")
         self.driver.get_log("performance")
 
+    def forget(self, origin):
+        """As a browser that never saw origin: its pages closed, its storage,
+        caches and workers cleared, and the HTTP cache emptied, so that a
+        host that gets the same port later starts anew."""
+        self.new_tab()
+        self.driver.execute_cdp_cmd("Storage.clearDataForOrigin", {"origin": origin, "storageTypes": "all"})
+        self.driver.execute_cdp_cmd("Network.clearBrowserCache", {})
+
     def click(self, element_id):
         self.driver.find_element(By.ID, element_id).click()
 

@@ -31,8 +31,11 @@ class WebKitBrowser(Browser):
 
     def set_screen(self, width, height, scale=1, mobile=False):
         """The page's viewport at width × height: the window, with the
-        toolbar's height added."""
+        toolbar's height added. The toolbar is measured once the window has
+        its new size: a window growing from a phone's takes a while."""
         self.driver.set_window_size(width, height)
+        self.wait_for(f"a {width} × {height} window",
+                      lambda: self.js("return [outerWidth, outerHeight, innerWidth]") == [width, height, width])
         toolbar = self.js("return outerHeight - innerHeight")
         self.driver.set_window_size(width, height + toolbar)
         self.wait_for(f"a {width} × {height} viewport",
