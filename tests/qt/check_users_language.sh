@@ -28,7 +28,7 @@ for case in "${cases[@]}"; do
     read_items=
     if window=$(window_of "$pid") && [[ -n "$window" ]] && xdotool windowactivate --sync "$window"; then
         # Tab to the box, then the menu key.
-        read_items=$(timeout 20 /usr/bin/python3 "$here/screen_reader.py" menu "$pid" Tab Menu | paste -sd ' ') || true
+        read_items=$(timeout 30 /usr/bin/python3 "$here/screen_reader.py" menu "$pid" | paste -sd ' ') || true
     fi
     if [[ "$read_items" == "$expected" ]]; then
         echo "ok   $locale: $read_items"

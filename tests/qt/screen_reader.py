@@ -5,9 +5,9 @@ bus (AT-SPI), as /usr/bin/python3 screen_reader.py COMMAND PID ...; the
 application is the one that process PID runs, not one of the same name that
 is still ending:
 
-  menu PID KEY...   presses KEY... with xdotool and prints, one a line, the
-                    items of the first popup menu the application then
-                    shows, each without its shortcut
+  menu PID          gives the text box the focus with Tab, opens its menu
+                    with the menu key, and prints, one a line, the menu's
+                    items, each without its shortcut
   frame PID         prints the application's window: role and name, then
                     each control: role, name, description, the name of what
                     labels it and its states
@@ -19,7 +19,8 @@ is still ending:
   text PID          waits for the first text box to hold text, then prints
                     the caret's offset on one line and the text after it
 
-Each waits ten seconds at most for what it needs, and exits 1 without it."""
+Each waits a few seconds at most for each thing it needs, and exits 1
+without it."""
 import subprocess
 import sys
 import time
@@ -73,43 +74,62 @@ def states(accessible):
     return sorted(Atspi.StateType(state).value_nick for state in state_set.get_states())
 
 
-def menu(pid, keys):
-    items = []
-    attempts = 0
+def pump_until(done, seconds):
+    """Runs the bus's events until done() holds, for SECONDS at most."""
+    context = GLib.MainContext.default()
+    deadline = time.monotonic() + seconds
+    while not done():
+        if time.monotonic() > deadline:
+            return False
+        while context.iteration(False):
+            pass
+        time.sleep(0.02)
+    return True
+
+
+def key(name):
+    subprocess.run(["xdotool", "key", name], check=True)
+
+
+def menu(pid):
+    """Each step waits for what the last one did, as a user who sees the
+    screen does: a key pressed before the box has the focus, or before the
+    application hears the bus's listeners, is lost, and is pressed again."""
+    box = next((control for control in controls(frame_of(pid)) if control.get_role() == Atspi.Role.TEXT), None)
+    if box is None:
+        sys.exit("no text box")
+    shown = []
 
     def on_showing(event):
         popup = event.source
-        if event.detail1 != 1 or popup.get_role() != Atspi.Role.POPUP_MENU:
-            return
-        if popup.get_application().get_process_id() != pid:
-            return
-        for index in range(popup.get_child_count()):
-            item = popup.get_child_at_index(index).get_name()
-            if item:
-                items.append(item.split("\t")[0])
-        Atspi.event_quit()
+        if (event.detail1 == 1 and popup.get_role() == Atspi.Role.POPUP_MENU
+                and popup.get_application().get_process_id() == pid):
+            shown.append(popup)
 
-    def press():
-        """Once the application is on the bus: its first events reach no one
-        before. A menu the bus has not told of is closed and opened again."""
-        nonlocal attempts
-        if application(pid) is None:
-            return True
-        if attempts == 3:
-            Atspi.event_quit()
-            return False
-        if attempts > 0:
-            subprocess.run(["xdotool", "key", "Escape"], check=True)
-        attempts += 1
-        subprocess.run(["xdotool", "key", *keys], check=True)
-        return True
+    def focused():
+        return box.get_state_set().contains(Atspi.StateType.FOCUSED)
 
     listener = Atspi.EventListener.new(on_showing)
     listener.register("object:state-changed:showing")
-    press()
-    GLib.timeout_add(3000, press)
-    GLib.timeout_add_seconds(20, lambda: Atspi.event_quit() or False)
-    Atspi.event_main()
+    for _ in range(3):
+        if not focused():
+            key("Tab")
+            if not pump_until(focused, 3):
+                continue
+        key("Menu")
+        if pump_until(lambda: shown, 3):
+            break
+        key("Escape")
+    if not shown:
+        sys.exit("no menu showed for the box")
+    popup, items = shown[0], []
+
+    def named():
+        names = (popup.get_child_at_index(index).get_name() for index in range(popup.get_child_count()))
+        items[:] = [name.split("\t")[0] for name in names if name]
+        return items
+
+    pump_until(named, 3)
     print("\n".join(items))
     return 0 if items else 1
 
@@ -152,6 +172,6 @@ def text(pid):
 
 if __name__ == "__main__":
     command, pid, arguments = sys.argv[1], int(sys.argv[2]), sys.argv[3:]
-    commands = {"menu": lambda: menu(pid, arguments), "frame": lambda: frame(pid), "focus": lambda: focus(pid),
+    commands = {"menu": lambda: menu(pid), "frame": lambda: frame(pid), "focus": lambda: focus(pid),
                 "press": lambda: press(pid, arguments[0]), "text": lambda: text(pid)}
     sys.exit(commands[command]())
