@@ -14,12 +14,12 @@ import zipfile
 # directive: the sources each page has, and what each is for
 PAGE_SOURCES = {
     "default-src": ["'none'"],  # nothing that is not named below
-    # the page's script; the schedule as plain JavaScript, which it runs only
-    # where WebAssembly is off; the schedule's wasm
-    "script-src": ["<the script's hash>", "<the plain schedule's hash>", "'wasm-unsafe-eval'"],
+    # the page's script; the schedule's module, which it runs once the page
+    # has shown; the schedule as plain JavaScript, which it runs instead
+    # where WebAssembly is off; the module's wasm
+    "script-src": ["<the script's hash>", "<the module's hash>", "<the plain schedule's hash>", "'wasm-unsafe-eval'"],
     "style-src": ["<the style's hash>"],  # the one style sheet
     "img-src": ["data:"],  # the icon, written into the page
-    "connect-src": ["data:"],  # the wasm, which the script reads from inside itself
     "base-uri": ["'none'"],
     "form-action": ["'none'"],  # the date's form is answered on the page
 }
@@ -31,15 +31,16 @@ NEVER = {"'unsafe-eval'", "'unsafe-inline'", "'unsafe-hashes'", "'strict-dynamic
 
 
 class Head(html.parser.HTMLParser):
-    """The policy, the inline scripts by their type, the style, and the
-    elements before the policy."""
+    """The policy, the inline script, the scripts kept as text by their id,
+    the style, and the elements before the policy."""
 
     def __init__(self):
         super().__init__()
         self.policy = None
         self.before_policy = []
-        self.texts = {"script": [], "text/plain": [], "style": []}
+        self.texts = {"script": [], "text/plain#core": [], "text/plain#coreWithoutWasm": [], "style": []}
         self.inside = None
+        self.kind = None
 
     def handle_starttag(self, tag, attributes):
         attributes = dict(attributes)
@@ -47,19 +48,21 @@ class Head(html.parser.HTMLParser):
             self.policy = attributes.get("content")
         elif self.policy is None and tag not in ("html", "head", "meta"):
             self.before_policy.append(tag)
+        kind = tag
         if tag == "script" and attributes.get("type") == "text/plain":
-            tag = "text/plain"
-        if tag in self.texts:
+            kind = f"text/plain#{attributes.get('id')}"
+        if kind in self.texts:
             self.inside = tag
-            self.texts[tag].append("")
+            self.texts[kind].append("")
+            self.kind = kind
 
     def handle_endtag(self, tag):
-        if self.inside and tag == self.inside.replace("text/plain", "script"):
+        if self.inside == tag:
             self.inside = None
 
     def handle_data(self, data):
         if self.inside:
-            self.texts[self.inside][-1] += data
+            self.texts[self.kind][-1] += data
 
 
 def digest(text):
@@ -79,7 +82,8 @@ def problems(name, text, added):
         found.append(f"{name}: of each kind of script and style, not one: {counts}")
         return found
     hashes = {"<the script's hash>": digest(head.texts["script"][0]),
-              "<the plain schedule's hash>": digest(head.texts["text/plain"][0]),
+              "<the module's hash>": digest(head.texts["text/plain#core"][0]),
+              "<the plain schedule's hash>": digest(head.texts["text/plain#coreWithoutWasm"][0]),
               "<the style's hash>": digest(head.texts["style"][0])}
     wanted = {directive: [hashes.get(source, source) for source in sources]
               for directive, sources in PAGE_SOURCES.items()}

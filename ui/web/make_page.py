@@ -2,12 +2,12 @@
 # SPDX-FileCopyrightText: 2026 The Velbrask developers
 # SPDX-License-Identifier: MIT
 """Makes the one self-contained page: the template with its style, the
-icon, the notices and the script (Emscripten's module, the wasm inside it,
-then the page's own script) written into it, and the schedule as plain
-JavaScript, kept as text, which the page's script runs only where
-WebAssembly is off. Its Content-Security-Policy lets run only those two
-scripts and that style, by their hashes, and lets the page load nothing from
-anywhere but itself."""
+icon, the notices and the page's own script written into it, and the
+schedule kept as text, which that script runs once the page has shown:
+Emscripten's module with the wasm inside it, or where WebAssembly is off,
+the same schedule as plain JavaScript. Its Content-Security-Policy lets run
+only those three scripts and that style, by their hashes, and lets the page
+load nothing from anywhere but itself."""
 
 import argparse
 import base64
@@ -28,11 +28,12 @@ def page_text(arguments, site_head="", site_notice="", site_script="", site_sour
     allows besides the page's."""
     read = lambda path: path.read_text(encoding="utf-8")
     style = read(arguments.style)
-    script = read(arguments.core) + "\n" + read(arguments.script) + site_script
+    script = read(arguments.script) + site_script
+    core = read(arguments.core)
     core_without_wasm = read(arguments.core_without_wasm)
     # Text that would end a script element, or make the parser take what
     # follows as a comment, must not be inside one.
-    for name, text in (("script", script), ("core without WebAssembly", core_without_wasm)):
+    for name, text in (("script", script), ("core", core), ("core without WebAssembly", core_without_wasm)):
         if re.search(r"</script|<!--", text, re.IGNORECASE):
             sys.exit(f"make_page.py: the {name} holds '</script' or '<!--', which would break the page")
     notices = (read(arguments.notices).rstrip("\n")
@@ -44,12 +45,9 @@ def page_text(arguments, site_head="", site_notice="", site_script="", site_sour
     icon = "data:image/svg+xml;base64," + base64.b64encode(arguments.icon.read_bytes()).decode()
     sources = {
         "default-src": ["'none'"],
-        "script-src": [csp_hash(script), csp_hash(core_without_wasm), "'wasm-unsafe-eval'"],
+        "script-src": [csp_hash(script), csp_hash(core), csp_hash(core_without_wasm), "'wasm-unsafe-eval'"],
         "style-src": [csp_hash(style)],
         "img-src": ["data:"],
-        # Emscripten's script reads the wasm inside it through fetch() when
-        # it can; a data: address reaches no network.
-        "connect-src": ["data:"],
         "base-uri": ["'none'"],
         "form-action": ["'none'"],
     }
@@ -60,7 +58,7 @@ def page_text(arguments, site_head="", site_notice="", site_script="", site_sour
     page = read(arguments.template)
     for marker, text in (("@CSP@", policy), ("@ICON@", icon), ("@SITE_HEAD@", site_head), ("@STYLE@", style),
                          ("@SITE_NOTICE@", site_notice), ("@VERSION@", arguments.version), ("@NOTICES@", notices),
-                         ("@SCRIPT@", script), ("@CORE_WITHOUT_WASM@", core_without_wasm)):
+                         ("@SCRIPT@", script), ("@CORE@", core), ("@CORE_WITHOUT_WASM@", core_without_wasm)):
         if marker not in page:
             sys.exit(f"make_page.py: the template has no {marker}")
         page = page.replace(marker, text)

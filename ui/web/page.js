@@ -10,31 +10,40 @@
     const todayProblem = element('todayProblem');
     const answer = element('answer');
 
-    // Where WebAssembly is off (Safari's Lockdown Mode, a company's policy),
-    // the same schedule as plain JavaScript, which the page carries as text
-    // so that no other browser parses it.
+    // The schedule starts once the page has shown, or at a press before
+    // that: only then is its script parsed. Where WebAssembly is off
+    // (Safari's Lockdown Mode, a company's policy), the same schedule as
+    // plain JavaScript, which no other browser parses. A module that cannot
+    // start throws at once or rejects.
+    let core = null;
     const startCore = () => {
-        if (typeof WebAssembly === 'object') {
-            return createVelbraskCore();
+        if (core === null) {
+            core = new Promise(resolve => {
+                const wasm = typeof WebAssembly === 'object';
+                const script = document.createElement('script');
+                script.textContent = element(wasm ? 'core' : 'coreWithoutWasm').textContent;
+                document.body.append(script);
+                resolve(wasm ? createVelbraskCore() : createVelbraskCoreWithoutWasm());
+            }).then(module => module.text);
+            core.then(() => performance.mark('velbrask-ready'), () => {
+                element('failure').hidden = false;
+            });
         }
-        const plain = document.createElement('script');
-        plain.textContent = element('coreWithoutWasm').textContent;
-        document.body.append(plain);
-        return createVelbraskCoreWithoutWasm();
+        return core;
     };
-    // A module that cannot start throws at once or rejects.
-    const core = new Promise(resolve => resolve(startCore())).then(module => ({
-        report: module.cwrap('velbrask_report', 'string', []),
-        nextSales: module.cwrap('velbrask_next_sales', 'string', ['string']),
-        dateProblem: module.cwrap('velbrask_date_problem', 'string', ['string']),
-    }));
-    core.then(() => performance.mark('velbrask-ready'), () => {
-        element('failure').hidden = false;
-    });
-    // A press before the module is ready is answered once it is.
-    const withCore = action => event => {
-        event.preventDefault();
-        core.then(action, () => {});
+    // A press before the schedule is ready is answered once it is, however
+    // many came.
+    const withCore = action => {
+        let waiting = false;
+        return event => {
+            event.preventDefault();
+            if (!waiting) {
+                waiting = true;
+                startCore().then(action, () => {}).finally(() => {
+                    waiting = false;
+                });
+            }
+        };
     };
 
     // The last date answered, kept for the next visit. A browser may refuse
@@ -93,10 +102,15 @@
     }));
     element('nextSale').addEventListener('submit', withCore(schedule => ask(schedule, today.value, true)));
 
-    // The kept date is answered even if the field has changed since.
-    const kept = keptDate.read();
-    if (kept) {
-        today.value = kept;
-        core.then(schedule => ask(schedule, kept, false), () => {});
-    }
+    // Once the page has shown, since storage may keep it waiting. Text
+    // already in the field (typed, or kept over a switch to a new version)
+    // stays; the kept date is answered all the same.
+    requestAnimationFrame(() => setTimeout(() => {
+        startCore();
+        const kept = keptDate.read();
+        if (kept) {
+            today.value ||= kept;
+            startCore().then(schedule => ask(schedule, kept, false), () => {});
+        }
+    }));
 })();
