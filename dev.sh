@@ -42,9 +42,10 @@ windows_test_packages=(googletest wine wine64 fonts-wine fonts-liberation fonts-
 # Debian's emscripten, for the page; Chromium and its driver, with
 # Python's client of it, Firefox with a WebSocket client for its own
 # WebDriver BiDi endpoint, and WebKitGTK, Safari's engine, with its own
-# driver and a virtual display, to use the page as a player does.
+# driver, a virtual display and a session bus, to use the page as a player
+# does.
 web_packages=(cmake ninja-build emscripten)
-web_test_packages=(chromium chromium-driver python3-selenium firefox-esr python3-websocket webkit2gtk-driver xvfb)
+web_test_packages=(chromium chromium-driver python3-selenium firefox-esr python3-websocket webkit2gtk-driver xvfb dbus-daemon)
 package_packages=(dpkg-dev file)
 bench_packages=(libbenchmark-dev)
 # Chromium to time the page's load.

@@ -24,6 +24,21 @@ WEBDRIVER = "/usr/bin/WebKitWebDriver"
 # wider than a phone.
 GTK_CSS = "* { min-width: 0; min-height: 0; margin: 0; padding: 0; font-size: 1px; }\n"
 DISPLAY_TIMEOUT = 20
+# A session bus that starts no service: without one of its own, GLib
+# launches one for the display, which starts the desktop's portals, and
+# they outlive the test with a file system mounted in its folder.
+BUS_CONFIG = """<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
+ "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
+<busconfig>
+  <type>session</type>
+  <listen>unix:path={path}</listen>
+  <policy context="default">
+    <allow send_destination="*" eavesdrop="true"/>
+    <allow eavesdrop="true"/>
+    <allow own="*"/>
+  </policy>
+</busconfig>
+"""
 
 
 class WebKitBrowser(Browser):
@@ -75,6 +90,33 @@ def _start_display(folder):
     return display, ":" + number
 
 
+def _start_session_bus(folder, runtime):
+    """dbus-daemon, which names its address once it listens."""
+    config = os.path.join(folder, "session-bus.conf")
+    with open(config, "w", encoding="utf-8") as file:
+        file.write(BUS_CONFIG.format(path=os.path.join(runtime, "bus")))
+    bus = subprocess.Popen(["dbus-daemon", f"--config-file={config}", "--nofork", "--print-address=1"],
+                           stdin=subprocess.DEVNULL, stdout=subprocess.PIPE, text=True, start_new_session=True)
+    ready, _, _ = select.select([bus.stdout], [], [], DISPLAY_TIMEOUT)
+    address = bus.stdout.readline().strip() if ready else ""
+    if not address:
+        bus.kill()
+        bus.wait(DISPLAY_TIMEOUT)
+        raise RuntimeError("the session bus did not start")
+    return bus, address
+
+
+def _stop(process):
+    process.terminate()
+    try:
+        process.wait(DISPLAY_TIMEOUT)
+    except subprocess.TimeoutExpired:
+        process.kill()
+        process.wait()
+    if process.stdout:
+        process.stdout.close()
+
+
 def _start_driver(options, log):
     """WebKit's driver, through Debian 12's Selenium (4.8), which takes its
     path itself, or Debian 13's, which takes a service."""
@@ -94,11 +136,17 @@ def webkit(without_wasm=False):
         runtime = os.path.join(home, "runtime")
         os.mkdir(runtime, 0o700)
         display, name = _start_display(home)
+        try:
+            bus, address = _start_session_bus(home, runtime)
+        except RuntimeError:
+            _stop(display)
+            raise
         # The driver starts the browser with its own environment.
         saved = dict(os.environ)
         os.environ.clear()
         os.environ.update({"HOME": home, "PATH": "/usr/bin:/bin", "LC_ALL": "C.UTF-8", "DISPLAY": name,
-                           "XDG_RUNTIME_DIR": runtime, "NO_AT_BRIDGE": "1", "TMPDIR": home})
+                           "XDG_RUNTIME_DIR": runtime, "DBUS_SESSION_BUS_ADDRESS": address, "NO_AT_BRIDGE": "1",
+                           "TMPDIR": home})
         if without_wasm:
             os.environ["JSC_useWasm"] = "false"
         driver = None
@@ -115,8 +163,5 @@ def webkit(without_wasm=False):
             os.environ.update(saved)
             if driver:
                 driver.quit()
-            display.terminate()
-            try:
-                display.wait(DISPLAY_TIMEOUT)
-            except subprocess.TimeoutExpired:
-                display.kill()
+            _stop(bus)
+            _stop(display)
