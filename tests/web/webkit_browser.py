@@ -23,7 +23,8 @@ WEBDRIVER = "/usr/bin/WebKitWebDriver"
 # The browser's toolbar, which the test never uses, would keep its window
 # wider than a phone.
 GTK_CSS = "* { min-width: 0; min-height: 0; margin: 0; padding: 0; font-size: 1px; }\n"
-DISPLAY_TIMEOUT = 20
+# Seconds to wait for a helper (the display, the bus) to start or end.
+HELPER_TIMEOUT = 20
 # A session bus that starts no service: without one of its own, GLib
 # launches one for the display, which starts the desktop's portals, and
 # they outlive the test with a file system mounted in its folder.
@@ -80,11 +81,11 @@ def _start_display(folder):
             start_new_session=True)
     os.close(writing)
     with os.fdopen(reading) as names:
-        ready, _, _ = select.select([names], [], [], DISPLAY_TIMEOUT)
+        ready, _, _ = select.select([names], [], [], HELPER_TIMEOUT)
         number = names.readline().strip() if ready else ""
     if not number:
         display.kill()
-        display.wait(DISPLAY_TIMEOUT)
+        display.wait(HELPER_TIMEOUT)
         with open(log, encoding="utf-8") as errors:
             raise RuntimeError("Xvfb did not start: " + errors.read()[-2000:])
     return display, ":" + number
@@ -97,11 +98,10 @@ def _start_session_bus(folder, runtime):
         file.write(BUS_CONFIG.format(path=os.path.join(runtime, "bus")))
     bus = subprocess.Popen(["dbus-daemon", f"--config-file={config}", "--nofork", "--print-address=1"],
                            stdin=subprocess.DEVNULL, stdout=subprocess.PIPE, text=True, start_new_session=True)
-    ready, _, _ = select.select([bus.stdout], [], [], DISPLAY_TIMEOUT)
+    ready, _, _ = select.select([bus.stdout], [], [], HELPER_TIMEOUT)
     address = bus.stdout.readline().strip() if ready else ""
     if not address:
-        bus.kill()
-        bus.wait(DISPLAY_TIMEOUT)
+        _stop(bus)
         raise RuntimeError("the session bus did not start")
     return bus, address
 
@@ -109,7 +109,7 @@ def _start_session_bus(folder, runtime):
 def _stop(process):
     process.terminate()
     try:
-        process.wait(DISPLAY_TIMEOUT)
+        process.wait(HELPER_TIMEOUT)
     except subprocess.TimeoutExpired:
         process.kill()
         process.wait()
