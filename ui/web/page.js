@@ -106,11 +106,11 @@
     // already in the field (typed, or kept over a switch to a new version)
     // stays; the kept date is answered all the same.
     requestAnimationFrame(() => setTimeout(() => {
-        startCore();
+        const started = startCore();
         const kept = keptDate.read();
         if (kept) {
             today.value ||= kept;
-            startCore().then(schedule => ask(schedule, kept, false), () => {});
+            started.then(schedule => ask(schedule, kept, false), () => {});
         }
     }));
 })();
