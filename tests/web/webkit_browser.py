@@ -92,17 +92,24 @@ def _start_display(folder):
 
 
 def _start_session_bus(folder, runtime):
-    """dbus-daemon, which names its address once it listens."""
+    """dbus-daemon, which names its address once it listens. What it says
+    goes to a log beside its config, named if it does not start: started
+    outside a session, it always warns that it cannot raise its file
+    limit."""
     config = os.path.join(folder, "session-bus.conf")
+    log = os.path.join(folder, "session-bus.log")
     with open(config, "w", encoding="utf-8") as file:
         file.write(BUS_CONFIG.format(path=os.path.join(runtime, "bus")))
-    bus = subprocess.Popen(["dbus-daemon", f"--config-file={config}", "--nofork", "--print-address=1"],
-                           stdin=subprocess.DEVNULL, stdout=subprocess.PIPE, text=True, start_new_session=True)
+    with open(log, "w", encoding="utf-8") as said:
+        bus = subprocess.Popen(["dbus-daemon", f"--config-file={config}", "--nofork", "--print-address=1"],
+                               stdin=subprocess.DEVNULL, stdout=subprocess.PIPE, stderr=said, text=True,
+                               start_new_session=True)
     ready, _, _ = select.select([bus.stdout], [], [], HELPER_TIMEOUT)
     address = bus.stdout.readline().strip() if ready else ""
     if not address:
         _stop(bus)
-        raise RuntimeError("the session bus did not start")
+        with open(log, encoding="utf-8") as said:
+            raise RuntimeError(f"the session bus did not start: {said.read().strip()}")
     return bus, address
 
 
