@@ -370,8 +370,7 @@ def check_reload(browser, sites, report):
     install(sites, browser, sites.first, place)
     offered = lambda: browser.js("return document.getElementById('updateNotice').textContent")
     check(offered() == "", "with no new version, nothing is offered")
-    answered, _, answer, _ = NEXT_SALE_ROWS[0]
-    ask(browser, answered)
+    ask(browser, NEXT_SALE_ROWS[0][0])
 
     sites.put(following.folder.iterdir(), place)
     # So that the test may fetch the page's files from it, as the page
@@ -391,24 +390,50 @@ def check_reload(browser, sites, report):
     check(through_page == {name: digest for name, digest in sites.first.hashes.items() if name != WORKER},
           f"while the next version waits, every file the page gets is its own version's: {through_page}")
 
+    check_switched(browser, address, versions, lambda: switch_now.click(), "a press")
+
+
+def check_switched(browser, address, versions, switch, how):
+    """After switch, with a date being typed: the page of the next version
+    whole, the typed date and the last answer kept, one cache."""
+    following = versions[1]
     field = browser.driver.find_element(By.ID, "today")
     browser.js("arguments[0].value = ''", field)
     field.send_keys("20.02.33")
-    switch_now.click()
+    switch()
     browser.wait_for("the page of the next version", lambda: js_or_none(
         browser, "return document.getElementById('version').textContent") == f"Velbrask, версия {following.label}")
     wait_until_ready(browser)
-    check(version_shown(browser, versions) == following.label, "a press switches to the next version whole")
-    check(controlled(browser), "the next version's worker controls the page")
+    check(version_shown(browser, versions) == following.label, f"{how}: the page switches to the next version whole")
+    check(controlled(browser), f"{how}: the next version's worker controls the page")
     check(browser.driver.find_element(By.ID, "today").get_attribute("value") == "20.02.33",
-          "the date being typed outlives the switch")
+          f"{how}: the date being typed outlives the switch")
     text_of = lambda id: browser.js(f"return document.getElementById('{id}').textContent")
     browser.wait_for("the kept date's answer", lambda: text_of("answer") != "")
-    check(text_of("answer") == answer, f"the last date answered is answered again: {text_of('answer')!r}")
-    check(offered() == "", "the new version offers nothing")
+    check(text_of("answer") == NEXT_SALE_ROWS[0][2], f"{how}: the last date answered is answered again: {text_of('answer')!r}")
+    check(text_of("updateNotice") == "", f"{how}: the new version offers nothing")
     caches = caches_of(browser, address)
-    check(len(caches) == 1, f"after the switch, one cache keeps the site: {caches}")
-    check(browser.console_problems() == [], "the console has no error or warning")
+    check(len(caches) == 1, f"{how}: after the switch, one cache keeps the site: {caches}")
+    check(browser.console_problems() == [], f"{how}: the console has no error or warning")
+
+
+def check_taken_over(browser, sites, report):
+    """A next version that takes over while a page is open, unasked, as one
+    whose install ends just as a page opens: the page loads again from it,
+    whole, and never goes on with its own page and the other's files."""
+    place = "sub-folder"
+    address = sites.address(place)
+    versions = (sites.first, sites.next_version("1.0.1"))
+    install(sites, browser, sites.first, place)
+    ask(browser, NEXT_SALE_ROWS[0][0])
+    sites.put(versions[1].folder.iterdir(), place)
+    browser.driver.refresh()
+    wait_until_ready(browser)
+    browser.wait_for("the next version to wait", lambda: browser.js(
+        "return navigator.serviceWorker.getRegistration().then(r => r?.waiting?.state === 'installed')"))
+    check_switched(browser, address, versions, lambda: browser.js(
+        "return navigator.serviceWorker.getRegistration().then(r => r.waiting.postMessage('take over'))"),
+        "taken over unasked")
 
 
 def check_bad_uploads(browser, sites, report):
@@ -508,6 +533,7 @@ CHROMIUM_CASES = {
     **{case: lambda browser, sites, report, case=case: check_host(browser, sites, report, case)
        for case in HOST_CASES},
     "reload": check_reload,
+    "taken-over": check_taken_over,
     "bad-upload": check_bad_uploads,
     "two-copies": check_two_copies,
     "without-wasm": check_without_wasm,
@@ -516,7 +542,7 @@ CHROMIUM_CASES = {
 # own, an origin apart, since each start of Chromium costs more than a case.
 GROUPS = {
     "hosts": list(HOST_CASES),
-    "players": ["reload", "bad-upload", "two-copies", "without-wasm"],
+    "players": ["reload", "taken-over", "bad-upload", "two-copies", "without-wasm"],
 }
 OTHER_CASES = {
     "webkit": lambda sites, report: check_in_engine(sites, report, webkit),

@@ -40,7 +40,6 @@
         });
     };
 
-    let switching = false;
     const reload = () => {
         try {
             sessionStorage.setItem(typedKey, today.value);
@@ -49,16 +48,15 @@
         }
         location.reload();
     };
-    navigator.serviceWorker.addEventListener('controllerchange', () => {
-        if (switching) {
-            reload();
-        }
-    });
+    // A page is served by its own version's worker alone. Whenever another
+    // version takes over, asked to or not (one whose install ends as a page
+    // opens, or whose start outlasts a hand-over), the page loads again
+    // from it, whole.
+    navigator.serviceWorker.addEventListener('controllerchange', reload);
 
     navigator.serviceWorker.register('@WORKER@').then(registration => {
         switchNow.addEventListener('click', () => {
             if (registration.waiting) {
-                switching = true;
                 registration.waiting.postMessage('take over');
             } else {
                 reload();
