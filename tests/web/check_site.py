@@ -23,7 +23,7 @@ import traceback
 import urllib.parse
 import zipfile
 
-from selenium.common.exceptions import WebDriverException
+from selenium.common.exceptions import TimeoutException, WebDriverException
 from selenium.webdriver.common.by import By
 
 from check_page import NEXT_SALE_ROWS, WITHOUT_WASM, ask, check, check_next_sale, failures, wait_until_ready
@@ -191,6 +191,19 @@ def version_shown(browser, versions):
     return label if shown and manifest == shown.manifest else f"a mix: the page of {label} with another manifest"
 
 
+def version_settled(browser, versions, expected=None):
+    """The version shown once the page is whole (expected, where given),
+    since a page that another version takes over loads again from it; or
+    what was shown when waiting ended."""
+    labels = [expected] if expected else [version.label for version in versions]
+    try:
+        browser.wait_for("the page of one version whole", lambda: version_shown(browser, versions) in labels,
+                         timeout=10)
+    except TimeoutException:
+        pass
+    return version_shown(browser, versions)
+
+
 def worker_active(browser):
     return browser.js("return navigator.serviceWorker.getRegistration().then(r => r?.active?.state === 'activated')")
 
@@ -326,14 +339,14 @@ def check_update_by_reopening(sites, browser, place, versions, old_caches):
     reopen(browser, address)
     browser.wait_for("the opening to ask the host for a newer worker", lambda: sites.asked_for(place, WORKER) > asked)
     # An earlier page may have found it already.
-    shown = version_shown(browser, versions)
+    shown = version_settled(browser, versions)
     check(shown in (current.label, following.label), f"{place}: the first opening shows one version whole: {shown}")
     if PLACES[place]:
         reopen(browser, address, ready=lambda: next_version_in(browser, address, old_caches), watched=True)
     else:
         browser.wait_for("the next version, whole", lambda: shown == following.label or "installed" in installs_seen(browser))
         reopen(browser, address, ready=lambda: "page" not in running_at(browser, address))
-    shown = version_shown(browser, versions)
+    shown = version_settled(browser, versions, following.label)
     check(shown == following.label, f"{place}: by the second opening after the update, {following.label} whole: {shown}")
     check(controlled(browser), f"{place}: the next version's worker controls the page")
     return caches_of(browser, address)
