@@ -430,14 +430,31 @@ def check_switched(browser, address, versions, switch, how):
     check(browser.console_problems() == [], f"{how}: the console has no error or warning")
 
 
+def given_by_worker(browser):
+    """What the page's worker answers when the page asks whether it gave
+    it, as the page does at its start."""
+    return browser.driver.execute_async_script("""
+        const done = arguments[0];
+        const answer = new MessageChannel();
+        answer.port1.onmessage = ({data}) => done(data);
+        navigator.serviceWorker.controller.postMessage('given by you?', [answer.port2]);""")
+
+
 def check_taken_over(browser, sites, report):
     """A next version that takes over while a page is open, unasked, as one
     whose install ends just as a page opens: the page loads again from it,
-    whole, and never goes on with its own page and the other's files."""
+    whole, and never goes on with its own page and the other's files. A page
+    handed over before it could hear of it learns so by asking its worker,
+    which knows the pages it gave: a worker started again knows none."""
     place = "sub-folder"
     address = sites.address(place)
     versions = (sites.first, sites.next_version("1.0.1"))
     install(sites, browser, sites.first, place)
+    check(given_by_worker(browser) is True, "the worker says it gave the page it gave")
+    browser.driver.execute_cdp_cmd("ServiceWorker.enable", {})
+    browser.driver.execute_cdp_cmd("ServiceWorker.stopAllWorkers", {})
+    check(given_by_worker(browser) is False, "a worker started again says it did not give the page")
+    browser.driver.execute_cdp_cmd("ServiceWorker.disable", {})
     ask(browser, NEXT_SALE_ROWS[0][0])
     sites.put(versions[1].folder.iterdir(), place)
     browser.driver.refresh()

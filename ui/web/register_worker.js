@@ -51,8 +51,19 @@
     // A page is served by its own version's worker alone. Whenever another
     // version takes over, asked to or not (one whose install ends as a page
     // opens, or whose start outlasts a hand-over), the page loads again
-    // from it, whole.
+    // from it, whole; and if that came before this page could hear of it,
+    // its worker says so.
     navigator.serviceWorker.addEventListener('controllerchange', reload);
+    const worker = navigator.serviceWorker.controller;
+    if (worker) {
+        const answer = new MessageChannel();
+        answer.port1.onmessage = ({data: given}) => {
+            if (given === false) {
+                reload();
+            }
+        };
+        worker.postMessage('given by you?', [answer.port2]);
+    }
 
     navigator.serviceWorker.register('@WORKER@').then(registration => {
         switchNow.addEventListener('click', () => {

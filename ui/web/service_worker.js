@@ -68,6 +68,13 @@ const handOver = async request => {
 };
 // Whether a page closed while this version was being fetched.
 let pageClosed = false;
+// The pages this worker gave, by the client each became. A page that
+// another version's worker gave may be handed to this one as it takes
+// over, before the page can hear of it: one that is still loading is no
+// client yet, so a new version may think no page open. Asked, this worker
+// tells it, and it loads again from this version. A browser that does not
+// say which client a page becomes gets no such answer.
+const pagesGiven = new Set();
 
 self.addEventListener('install', event => {
     event.waitUntil((async () => {
@@ -94,6 +101,8 @@ self.addEventListener('message', event => {
         event.waitUntil(self.skipWaiting());
     } else if (event.data === 'closing') {
         pageClosed = true;
+    } else if (event.data === 'given by you?' && 'resultingClientId' in FetchEvent.prototype) {
+        event.ports[0]?.postMessage(pagesGiven.has(event.source?.id));
     }
 });
 
@@ -111,6 +120,9 @@ self.addEventListener('fetch', event => {
             // With an icon of its own, or the browser asks the host for one.
             return new Response('<!DOCTYPE html><meta name="color-scheme" content="light dark"><link rel="icon" href="data:,">',
                 {headers: {'Content-Type': 'text/html; charset=utf-8', 'Refresh': '0'}});
+        }
+        if (request.mode === 'navigate' && event.resultingClientId) {
+            pagesGiven.add(event.resultingClientId);
         }
         return (await caches.match(name, {cacheName})) ?? fetch(request);
     })());
