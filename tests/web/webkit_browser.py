@@ -84,8 +84,7 @@ def _start_display(folder):
         ready, _, _ = select.select([names], [], [], HELPER_TIMEOUT)
         number = names.readline().strip() if ready else ""
     if not number:
-        display.kill()
-        display.wait(HELPER_TIMEOUT)
+        _stop(display)
         with open(log, encoding="utf-8") as errors:
             raise RuntimeError("Xvfb did not start: " + errors.read()[-2000:])
     return display, ":" + number
