@@ -607,7 +607,9 @@ def main():
                     try:
                         CHROMIUM_CASES[case](browser, sites, report)
                     except Exception:  # noqa: BLE001 - the next case still runs
-                        check(False, f"{case}: stopped:\n{traceback.format_exc()}")
+                        last_asked = "\n".join(sites.host.requests[-20:])
+                        check(False, f"{case}: stopped:\n{traceback.format_exc()}"
+                                     f"the host was last asked for:\n{last_asked}")
                     # A later case's host may get this one's port, and so its origin.
                     browser.forget(sites.address("root").rstrip("/"))
                 print(f"site, {case}: done, on {sites.address('root')}")
