@@ -47,8 +47,12 @@ class Host:
             extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map,
                               ".webmanifest": "application/manifest+json"}
 
-            def log_message(self, format, *arguments):
+            # Each request once: an error is logged a second time.
+            def log_request(self, code="-", size="-"):
                 host.requests.append(self.requestline)
+
+            def log_message(self, format, *arguments):
+                pass
 
             def send_head(self):
                 path = urllib.parse.urlsplit(self.path).path
