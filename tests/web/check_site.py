@@ -26,7 +26,8 @@ import zipfile
 from selenium.common.exceptions import TimeoutException, WebDriverException
 from selenium.webdriver.common.by import By
 
-from check_page import NEXT_SALE_ROWS, WITHOUT_WASM, ask, check, check_next_sale, failures, wait_until_ready
+from check_page import (NEXT_SALE_ROWS, WITHOUT_WASM, ask, check, check_next_sale, failures, text_of,
+                        wait_until_ready)
 from firefox_browser import firefox
 from page_browser import chromium
 from webkit_browser import webkit
@@ -421,10 +422,10 @@ def check_switched(browser, address, versions, switch, how):
     check(controlled(browser), f"{how}: the next version's worker controls the page")
     check(browser.driver.find_element(By.ID, "today").get_attribute("value") == "20.02.33",
           f"{how}: the date being typed outlives the switch")
-    text_of = lambda id: browser.js(f"return document.getElementById('{id}').textContent")
-    browser.wait_for("the kept date's answer", lambda: text_of("answer") != "")
-    check(text_of("answer") == NEXT_SALE_ROWS[0][2], f"{how}: the last date answered is answered again: {text_of('answer')!r}")
-    check(text_of("updateNotice") == "", f"{how}: the new version offers nothing")
+    answer = lambda: text_of(browser, "answer")
+    browser.wait_for("the kept date's answer", lambda: answer() != "")
+    check(answer() == NEXT_SALE_ROWS[0][2], f"{how}: the last date answered is answered again: {answer()!r}")
+    check(text_of(browser, "updateNotice") == "", f"{how}: the new version offers nothing")
     caches = caches_of(browser, address)
     check(len(caches) == 1, f"{how}: after the switch, one cache keeps the site: {caches}")
     check(browser.console_problems() == [], f"{how}: the console has no error or warning")
