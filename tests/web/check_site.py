@@ -345,7 +345,11 @@ def check_update_by_reopening(sites, browser, place, versions, old_caches):
     if PLACES[place]:
         reopen(browser, address, ready=lambda: next_version_in(browser, address, old_caches), watched=True)
     else:
-        browser.wait_for("the next version, whole", lambda: shown == following.label or "installed" in installs_seen(browser))
+        # The page may load again from the next version as it takes over:
+        # what it shows is read anew, and whether the next version waits,
+        # from the worker's registration, which outlives the page.
+        browser.wait_for("the next version, whole", lambda: version_shown(browser, versions) == following.label or js_or_none(
+            browser, "return navigator.serviceWorker.getRegistration().then(r => r?.waiting?.state)") == "installed")
         reopen(browser, address, ready=lambda: "page" not in running_at(browser, address))
     shown = version_settled(browser, versions, following.label)
     check(shown == following.label, f"{place}: by the second opening after the update, {following.label} whole: {shown}")
