@@ -76,3 +76,6 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # window native on a Wayland desktop, sharp at any scale, rather than drawn
 # through Xwayland (or not at all where that is missing).
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n, qt6-wayland")
+# Its Installed-Size as dpkg counts it, whatever file system staged it.
+set(CPACK_VELBRASK_INSTALLED_SIZE ${CMAKE_CURRENT_SOURCE_DIR}/debian/installed_size.py)
+list(APPEND CPACK_POST_BUILD_SCRIPTS ${CMAKE_CURRENT_SOURCE_DIR}/debian/InstalledSize.cmake)

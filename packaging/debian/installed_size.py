@@ -1,0 +1,109 @@
+#!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The Velbrask developers
+# SPDX-License-Identifier: MIT
+"""installed_size.py DEB: sets the package's Installed-Size as
+dpkg-gencontrol counts it, from what the package holds: each file and
+symbolic link its size in KiB, rounded up, a hard link nothing more, and
+every other entry, its root folder too, 1 KiB.
+
+CPack adds up the sizes that the file system gives its staging folders,
+which differ from one kind of file system to another, so the same sources
+would make another package where its build folder is a tmpfs."""
+
+import gzip
+import io
+import sys
+import tarfile
+
+USAGE = "usage: installed_size.py DEB"
+AR_MAGIC = b"!<arch>\n"
+AR_HEADER = 60
+FIELD = b"Installed-Size: "
+
+
+def read_ar(data):
+    """The members of an ar archive, each as (header, name, contents)."""
+    if not data.startswith(AR_MAGIC):
+        sys.exit("installed_size.py: not a Debian package: no ar header")
+    members, at = [], len(AR_MAGIC)
+    while at < len(data):
+        header = data[at:at + AR_HEADER]
+        if len(header) != AR_HEADER or header[58:60] != b"`\n":
+            sys.exit("installed_size.py: not a Debian package: a damaged ar member")
+        size = int(header[48:58])
+        name = header[:16].decode("ascii").rstrip(" ").rstrip("/")
+        members.append((header, name, data[at + AR_HEADER:at + AR_HEADER + size]))
+        at += AR_HEADER + size + size % 2
+    return members
+
+
+def write_ar(members):
+    out = bytearray(AR_MAGIC)
+    for header, _, contents in members:
+        out += header[:48] + f"{len(contents):<10}".encode("ascii") + header[58:]
+        out += contents + (b"\n" if len(contents) % 2 else b"")
+    return bytes(out)
+
+
+def kibibytes(size):
+    return -(-size // 1024)
+
+
+def installed_size(data_tar):
+    """KiB, as dpkg-gencontrol adds them up over the package's tree."""
+    total = 0
+    names = set()
+    with tarfile.open(fileobj=io.BytesIO(data_tar), mode="r:*") as tar:
+        for entry in tar:
+            names.add(entry.name.rstrip("/").removeprefix("./"))
+            if entry.isreg():
+                total += kibibytes(entry.size)
+            elif entry.issym():
+                total += kibibytes(len(entry.linkname.encode()))
+            elif not entry.islnk():
+                total += 1
+    return total + (0 if "." in names or "" in names else 1)
+
+
+def with_installed_size(control_tar, size):
+    """The control archive with the one Installed-Size field set to size,
+    every entry's name, mode, owner and time kept."""
+    out = io.BytesIO()
+    found = 0
+    with tarfile.open(fileobj=io.BytesIO(gzip.decompress(control_tar))) as tar, \
+            tarfile.open(fileobj=out, mode="w", format=tarfile.GNU_FORMAT) as written:
+        for entry in tar:
+            contents = tar.extractfile(entry).read() if entry.isreg() else None
+            if entry.name.removeprefix("./") == "control":
+                lines = contents.split(b"\n")
+                for index, line in enumerate(lines):
+                    if line.startswith(FIELD):
+                        lines[index] = FIELD + str(size).encode("ascii")
+                        found += 1
+                contents = b"\n".join(lines)
+                entry.size = len(contents)
+            written.addfile(entry, io.BytesIO(contents) if contents is not None else None)
+    if found != 1:
+        sys.exit(f"installed_size.py: the package's control file has {found} Installed-Size fields, not one")
+    return gzip.compress(out.getvalue(), compresslevel=9, mtime=0)
+
+
+def main():
+    if len(sys.argv) != 2:
+        sys.exit(USAGE)
+    deb = sys.argv[1]
+    with open(deb, "rb") as file:
+        members = read_ar(file.read())
+    named = {name: index for index, (_, name, _) in enumerate(members)}
+    data = next((name for name in named if name.startswith("data.tar")), None)
+    if "control.tar.gz" not in named or data is None:
+        sys.exit(f"installed_size.py: {deb} has no control.tar.gz or no data archive")
+    size = installed_size(members[named[data]][2])
+    header, name, control = members[named["control.tar.gz"]]
+    members[named["control.tar.gz"]] = (header, name, with_installed_size(control, size))
+    with open(deb, "wb") as file:
+        file.write(write_ar(members))
+
+
+if __name__ == "__main__":
+    main()
