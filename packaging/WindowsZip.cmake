@@ -29,3 +29,5 @@ that hold them, and then the text of the GNU GPL version 3."
 
 set(CPACK_GENERATOR ZIP)
 set(CPACK_PACKAGE_FILE_NAME velbrask-${PROJECT_VERSION}-win64)
+set(CPACK_VELBRASK_MAKE_ZIP ${CMAKE_CURRENT_SOURCE_DIR}/make_zip.py)
+list(APPEND CPACK_POST_BUILD_SCRIPTS ${CMAKE_CURRENT_SOURCE_DIR}/windows/MakeZip.cmake)

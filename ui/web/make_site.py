@@ -1,9 +1,9 @@
 #!/usr/bin/env python3
 # SPDX-FileCopyrightText: 2026 The Velbrask developers
 # SPDX-License-Identifier: MIT
-"""Makes the site that a phone installs on its home screen: the page with
-a web app manifest, its icons and a service worker that keeps every file
-for use offline, in a folder and in a zip of it. Any static host serves it,
+"""Makes the site that a phone installs on its home screen, in a folder:
+the page with a web app manifest, its icons and a service worker that keeps
+every file for use offline. Any static host serves it,
 in its root or in a sub-folder: every address in it is relative.
 
 With --worker-only FOLDER, writes the worker again for the files that the
@@ -12,12 +12,9 @@ folder holds, so that a changed file makes a new version."""
 import argparse
 import hashlib
 import json
-import os
 import pathlib
 import shutil
 import sys
-import time
-import zipfile
 
 import make_page
 
@@ -66,27 +63,6 @@ def write_worker(folder, template):
     (folder / WORKER).write_text(worker, encoding="utf-8", newline="\n")
 
 
-def build_time():
-    """The build's one time, which the build passes in SOURCE_DATE_EPOCH."""
-    value = os.environ.get("SOURCE_DATE_EPOCH", "")
-    if not value.isascii() or not value.isdigit():
-        sys.exit(f"make_site.py: SOURCE_DATE_EPOCH is {value!r}, not the build's time in seconds since 1970")
-    return int(value)
-
-
-def write_zip(folder, output, top, seconds):
-    """Every file of folder under top/, stored with the time seconds, in one
-    order."""
-    earliest = 315532800  # 1980, the first time a zip can store
-    stamp = time.gmtime(max(seconds, earliest))[:6]
-    with zipfile.ZipFile(output, "w") as archive:
-        for path in sorted(folder.iterdir()):
-            entry = zipfile.ZipInfo(f"{top}/{path.name}", date_time=stamp)
-            entry.external_attr = 0o644 << 16
-            entry.compress_type = zipfile.ZIP_DEFLATED
-            archive.writestr(entry, path.read_bytes())
-
-
 def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("--worker-template", required=True, type=pathlib.Path)
@@ -96,10 +72,9 @@ def main():
         write_worker(known.worker_only, known.worker_template)
         return
     make_page.add_page_arguments(parser)
-    for name in ("register", "manifest", "icons", "folder", "output", "depfile"):
-        parser.add_argument("--" + name, required=True, type=pathlib.Path)
+    for name in ("register", "manifest", "icons", "folder", "depfile", "depfile_target"):
+        parser.add_argument("--" + name.replace("_", "-"), required=True, type=pathlib.Path)
     arguments = parser.parse_args()
-    seconds = build_time()
 
     folder = arguments.folder
     shutil.rmtree(folder, ignore_errors=True)
@@ -112,9 +87,7 @@ def main():
     for icon in icons:
         shutil.copyfile(icon, folder / icon.name)
     write_worker(folder, arguments.worker_template)
-    arguments.output.parent.mkdir(parents=True, exist_ok=True)
-    write_zip(folder, arguments.output, "velbrask", seconds)
-    write_depfile(arguments.depfile, arguments.output, icons)
+    write_depfile(arguments.depfile, arguments.depfile_target, icons)
 
 
 if __name__ == "__main__":
