@@ -86,5 +86,8 @@ endforeach()
 if(notices_windows_text)
   velbrask_windows_text(text)
 endif()
-# Into the package's staging tree, as the install put it there.
-file(WRITE "${CPACK_TEMPORARY_DIRECTORY}/${CPACK_PACKAGING_INSTALL_PREFIX}/${notices_output}" "${text}")
+# Into the package's staging tree, as the install would put it there: with
+# the mode an installed paper has, not the umask's.
+set(notices_file "${CPACK_TEMPORARY_DIRECTORY}/${CPACK_PACKAGING_INSTALL_PREFIX}/${notices_output}")
+file(WRITE "${notices_file}" "${text}")
+file(CHMOD "${notices_file}" PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)

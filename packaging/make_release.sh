@@ -44,7 +44,8 @@ finish() {
 }
 trap finish EXIT
 
-git archive --format=tar.gz --prefix="$name/" --output="$partial/$name.tar.gz" HEAD
+# Each file's mode as git's default gives it, whatever a user's tar.umask.
+git -c tar.umask=0002 archive --format=tar.gz --prefix="$name/" --output="$partial/$name.tar.gz" HEAD
 tar -C "$work" -xzf "$partial/$name.tar.gz"
 released=("$name.tar.gz")
 while read -r workflow folder files; do
