@@ -12,7 +12,9 @@
 # that stores a time stores that one. The .deb in the
 # folder was configured and built with the release preset from that archive,
 # unpacked in an empty folder. The release folder is left in KEEP, to
-# compare with this build's packages.
+# compare with this build's packages. The clone is made in VARIED_DIR when
+# vary_build.sh runs this, so that the release is built as on another
+# builder's machine.
 set -euo pipefail
 # shellcheck source=file_list.sh
 source "$(dirname "${BASH_SOURCE[0]}")/file_list.sh"
@@ -22,7 +24,7 @@ source_tree="$1" keep="$2"
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 rm -rf "$keep"
-clone="$scratch/velbrask"
+clone="${VARIED_DIR:-$scratch}/velbrask"
 git clone --quiet --no-local "$source_tree" "$clone"
 if [[ -n "$(git -C "$source_tree" status --porcelain --untracked-files=normal)" ]]; then
     git -C "$source_tree" diff HEAD --binary | git -C "$clone" apply --allow-empty
