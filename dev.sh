@@ -6,7 +6,8 @@
 #   ./dev.sh run           build and open the window
 #   ./dev.sh test          build and run every test
 #   ./dev.sh native        build and run every test but the Windows workflow's (the Windows programs, the release)
-#   ./dev.sh trixie        the same as native, in a Debian 13 root of its own
+#   ./dev.sh bookworm      the same as test, in a bare Debian 12 root of its own
+#   ./dev.sh trixie        the same as native, in a bare Debian 13 root of its own
 #   ./dev.sh windows       cross-build velbrask.exe and velbrask-report.exe, their zip and installer
 #   ./dev.sh web           build the page and the site
 #   ./dev.sh package       build the .deb package
@@ -37,8 +38,10 @@ test_packages=(libgtest-dev clang-tidy clang-format dpkg-dev devscripts file lin
 windows_packages=(cmake ninja-build g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 wixl gir1.2-libmsi-1.0 python3-gi)
 # GoogleTest's sources for the cross build; Wine, the faces a user's Wine and
 # the curated one see, a virtual display and a window manager to run the tests.
-# unzip to open the zip as a player does; msitools to read the installer.
-windows_test_packages=(googletest wine wine64 fonts-wine fonts-liberation fonts-liberation2 xvfb openbox unzip msitools)
+# unzip to open the zip as a player does; msitools to read the installer;
+# disorderfs to build the release with every folder listed in another order.
+windows_test_packages=(googletest wine wine64 fonts-wine fonts-liberation fonts-liberation2 xvfb openbox unzip msitools
+    disorderfs)
 # Debian's emscripten, for the page; Chromium and its driver, with
 # Python's client of it, Firefox with a WebSocket client for its own
 # WebDriver BiDi endpoint, and WebKitGTK, Safari's engine, with its own
@@ -46,7 +49,8 @@ windows_test_packages=(googletest wine wine64 fonts-wine fonts-liberation fonts-
 # does.
 web_packages=(cmake ninja-build emscripten)
 web_test_packages=(chromium chromium-driver python3-selenium firefox-esr python3-websocket webkit2gtk-driver xvfb dbus-daemon)
-package_packages=(dpkg-dev file)
+# Python to count the .deb's installed size.
+package_packages=(dpkg-dev file python3)
 bench_packages=(libbenchmark-dev)
 # Chromium to time the page's load.
 page_bench_packages=(chromium chromium-driver python3-selenium)
@@ -87,52 +91,68 @@ native_workflows() {
     cmake --workflow --preset web
 }
 
-# debootstrap's Debian 13 root, kept under build/ between runs: its
-# packages are downloaded once, and it is made again only if a run stopped
-# before it was whole.
-trixie_root="$PWD/build/debian-13"
+# A Debian release's bare root (debootstrap's minbase), kept under build/
+# between runs: its packages are downloaded once, and it is made again only
+# if a run stopped before it was whole.
 debian_mirror="${VELBRASK_DEBIAN_MIRROR:-http://deb.debian.org/debian}"
 
-make_trixie_root() {
-    [[ -e "$trixie_root/.made" ]] && return 0
-    rm -rf "$trixie_root"
-    mkdir -p "$trixie_root"
-    debootstrap --variant=minbase trixie "$trixie_root" "$debian_mirror"
-    # As a Debian 13 system has it: with its updates and security fixes.
-    rm -f "$trixie_root/etc/apt/sources.list"
-    cat >"$trixie_root/etc/apt/sources.list.d/debian.sources" <<SOURCES
+# make_debian_root SUITE ROOT
+make_debian_root() {
+    local suite="$1" root="$2"
+    [[ -e "$root/.made" ]] && return 0
+    rm -rf "$root"
+    mkdir -p "$root"
+    debootstrap --variant=minbase "$suite" "$root" "$debian_mirror"
+    # As an installed system has it: with its updates and security fixes.
+    rm -f "$root/etc/apt/sources.list"
+    cat >"$root/etc/apt/sources.list.d/debian.sources" <<SOURCES
 Types: deb
 URIs: $debian_mirror
-Suites: trixie trixie-updates
+Suites: $suite $suite-updates
 Components: main
 Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
 
 Types: deb
 URIs: ${VELBRASK_DEBIAN_SECURITY_MIRROR:-http://deb.debian.org/debian-security}
-Suites: trixie-security
+Suites: $suite-security
 Components: main
 Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
 SOURCES
-    touch "$trixie_root/.made"
+    touch "$root/.made"
 }
 
-# The working tree (not build/) copied into the root and tested there as
-# root, in a mount and process namespace of its own: its mounts go, and
-# every process it started is killed, however the run ends.
-test_in_trixie_root() {
-    rm -rf "$trixie_root/velbrask"
-    mkdir "$trixie_root/velbrask"
-    tar --exclude=./build -cf - . | tar -C "$trixie_root/velbrask" --no-same-owner -xf -
-    cp /etc/resolv.conf "$trixie_root/etc/resolv.conf"
+# test_in_debian_root ROOT COMMAND: the working tree (not build/) copied
+# into ROOT and `./dev.sh COMMAND` run there as root, with /tmp a tmpfs as
+# on many desktops, in a mount and process namespace of its own: its mounts
+# go, and every process it started is killed, however the run ends.
+test_in_debian_root() {
+    local root="$1" command="$2"
+    rm -rf "$root/velbrask"
+    mkdir "$root/velbrask"
+    tar --exclude=./build -cf - . | tar -C "$root/velbrask" --no-same-owner -xf -
+    cp /etc/resolv.conf "$root/etc/resolv.conf"
     # shellcheck disable=SC2016  # expanded by the inner shell
     unshare --mount --pid --fork --kill-child bash -euc '
-        root="$1"
+        root="$1" command="$2"
         mount -t proc proc "$root/proc"
         mount -t sysfs sysfs "$root/sys"
         mount --rbind /dev "$root/dev"
         mount -t tmpfs tmpfs "$root/tmp"
         exec chroot "$root" /usr/bin/env -i PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
-            HOME=/root TERM="${TERM:-dumb}" CI="${CI:-}" bash -c "cd /velbrask && ./dev.sh native"' bash "$trixie_root"
+            HOME=/root TERM="${TERM:-dumb}" CI="${CI:-}" bash -c "cd /velbrask && ./dev.sh $command"' bash "$root" "$command"
+}
+
+# in_debian_root SUITE VERSION COMMAND: as above, in build/debian-VERSION.
+in_debian_root() {
+    install_missing debootstrap
+    if ((EUID != 0)); then
+        # debootstrap, the namespaces and chroot are root's.
+        exec sudo "$PWD/dev.sh" "$1"
+    fi
+    time {
+        make_debian_root "$1" "$PWD/build/debian-$2"
+        test_in_debian_root "$PWD/build/debian-$2" "$3"
+    }
 }
 
 case "${1:-}" in
@@ -154,16 +174,11 @@ native)
     install_fuzz_packages
     native_workflows
     ;;
+bookworm)
+    in_debian_root bookworm 12 test
+    ;;
 trixie)
-    install_missing debootstrap
-    if ((EUID != 0)); then
-        # debootstrap, the namespaces and chroot are root's.
-        exec sudo "$PWD/dev.sh" trixie
-    fi
-    time {
-        make_trixie_root
-        test_in_trixie_root
-    }
+    in_debian_root trixie 13 native
     ;;
 windows)
     install_missing "${windows_packages[@]}"
@@ -215,7 +230,7 @@ fuzz)
         build/fuzz/tests/schedule/date_corpus tests/schedule/date_seeds "${@:2}"
     ;;
 *)
-    sed -n '4,16s/^# \{0,1\}//p' "$0" >&2
+    sed -n '4,17s/^# \{0,1\}//p' "$0" >&2
     exit 2
     ;;
 esac
