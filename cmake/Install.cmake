@@ -5,10 +5,6 @@
 # folder on Windows, where the zip unpacks to the programs beside their
 # licence and read-me.
 include(GNUInstallDirs)
-# The folders an install makes, the packages' among them, open to all as
-# Debian has them, whatever the umask of whoever builds.
-set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
-  OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 include(${CMAKE_CURRENT_LIST_DIR}/WindowsText.cmake)
 if(WIN32)
   set(VELBRASK_INSTALL_BINDIR .)

@@ -76,6 +76,9 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # window native on a Wayland desktop, sharp at any scale, rather than drawn
 # through Xwayland (or not at all where that is missing).
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n, qt6-wayland")
-# Its Installed-Size as dpkg counts it, whatever file system staged it.
-set(CPACK_VELBRASK_INSTALLED_SIZE ${CMAKE_CURRENT_SOURCE_DIR}/debian/installed_size.py)
-list(APPEND CPACK_POST_BUILD_SCRIPTS ${CMAKE_CURRENT_SOURCE_DIR}/debian/InstalledSize.cmake)
+# Its folders as Debian has them: an install makes each with the builder's
+# umask, whatever CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS says.
+list(APPEND CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_SOURCE_DIR}/debian/FolderModes.cmake)
+# Its Installed-Size and its members' modes, whatever file system staged it.
+set(CPACK_VELBRASK_FINISH_DEB ${CMAKE_CURRENT_SOURCE_DIR}/debian/finish_deb.py)
+list(APPEND CPACK_POST_BUILD_SCRIPTS ${CMAKE_CURRENT_SOURCE_DIR}/debian/FinishDeb.cmake)

@@ -75,7 +75,8 @@ require_file_list "$(git -C "$clone" ls-files | sed "s|^|velbrask-$version/|" | 
 # Every file that stores a time stores the one the builds were given: the
 # environment's, else the commit's, which the archive carries.
 epoch=${SOURCE_DATE_EPOCH:-$(git -C "$clone" log -1 --format=%ct)}
-export TZ=UTC
+# Read as the tests read them, whatever the build was varied by.
+export TZ=UTC LC_ALL=C
 # stored_times FILE: each time FILE stores, once.
 stored_times() {
     case "$1" in

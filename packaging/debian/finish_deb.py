@@ -1,21 +1,25 @@
 #!/usr/bin/env python3
 # SPDX-FileCopyrightText: 2026 The Velbrask developers
 # SPDX-License-Identifier: MIT
-"""installed_size.py DEB: sets the package's Installed-Size as
-dpkg-gencontrol counts it, from what the package holds: each file and
-symbolic link its size in KiB, rounded up, a hard link nothing more, and
-every other entry, its root folder too, 1 KiB.
+"""finish_deb.py DEB: what CPack takes from the file system it staged the
+package on, set from the package itself, so that the same sources make the
+same package wherever they are built:
 
-CPack adds up the sizes that the file system gives its staging folders,
-which differ from one kind of file system to another, so the same sources
-would make another package where its build folder is a tmpfs."""
+- the Installed-Size, as dpkg-gencontrol counts it from what the package
+  holds: each file and symbolic link its size in KiB, rounded up, a hard
+  link nothing more, and every other entry, its root folder too, 1 KiB.
+  CPack adds up the sizes that the file system gives its staging folders,
+  4 KiB each on ext4 and a few bytes on a tmpfs;
+- each member's mode, 0644 as dpkg-deb writes it, where CPack's follows the
+  builder's umask."""
 
 import gzip
 import io
 import sys
 import tarfile
 
-USAGE = "usage: installed_size.py DEB"
+USAGE = "usage: finish_deb.py DEB"
+MEMBER_MODE = b"100644  "
 AR_MAGIC = b"!<arch>\n"
 AR_HEADER = 60
 FIELD = b"Installed-Size: "
@@ -24,12 +28,12 @@ FIELD = b"Installed-Size: "
 def read_ar(data):
     """The members of an ar archive, each as (header, name, contents)."""
     if not data.startswith(AR_MAGIC):
-        sys.exit("installed_size.py: not a Debian package: no ar header")
+        sys.exit("finish_deb.py: not a Debian package: no ar header")
     members, at = [], len(AR_MAGIC)
     while at < len(data):
         header = data[at:at + AR_HEADER]
         if len(header) != AR_HEADER or header[58:60] != b"`\n":
-            sys.exit("installed_size.py: not a Debian package: a damaged ar member")
+            sys.exit("finish_deb.py: not a Debian package: a damaged ar member")
         size = int(header[48:58])
         name = header[:16].decode("ascii").rstrip(" ").rstrip("/")
         members.append((header, name, data[at + AR_HEADER:at + AR_HEADER + size]))
@@ -40,7 +44,7 @@ def read_ar(data):
 def write_ar(members):
     out = bytearray(AR_MAGIC)
     for header, _, contents in members:
-        out += header[:48] + f"{len(contents):<10}".encode("ascii") + header[58:]
+        out += header[:40] + MEMBER_MODE + f"{len(contents):<10}".encode("ascii") + header[58:]
         out += contents + (b"\n" if len(contents) % 2 else b"")
     return bytes(out)
 
@@ -84,7 +88,7 @@ def with_installed_size(control_tar, size):
                 entry.size = len(contents)
             written.addfile(entry, io.BytesIO(contents) if contents is not None else None)
     if found != 1:
-        sys.exit(f"installed_size.py: the package's control file has {found} Installed-Size fields, not one")
+        sys.exit(f"finish_deb.py: the package's control file has {found} Installed-Size fields, not one")
     return gzip.compress(out.getvalue(), compresslevel=9, mtime=0)
 
 
@@ -97,7 +101,7 @@ def main():
     named = {name: index for index, (_, name, _) in enumerate(members)}
     data = next((name for name in named if name.startswith("data.tar")), None)
     if "control.tar.gz" not in named or data is None:
-        sys.exit(f"installed_size.py: {deb} has no control.tar.gz or no data archive")
+        sys.exit(f"finish_deb.py: {deb} has no control.tar.gz or no data archive")
     size = installed_size(members[named[data]][2])
     header, name, control = members[named["control.tar.gz"]]
     members[named["control.tar.gz"]] = (header, name, with_installed_size(control, size))
