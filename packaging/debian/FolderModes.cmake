@@ -3,13 +3,5 @@
 
 # Run by CPack before it packs the staged files: every folder 0755.
 file(GLOB_RECURSE entries LIST_DIRECTORIES true ${CPACK_TEMPORARY_DIRECTORY}/*)
-set(folders)
-foreach(entry IN LISTS entries)
-  if(IS_DIRECTORY ${entry} AND NOT IS_SYMLINK ${entry})
-    list(APPEND folders ${entry})
-  endif()
-endforeach()
-if(folders)
-  file(CHMOD ${folders} PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE
-    WORLD_READ WORLD_EXECUTE)
-endif()
+file(CHMOD ${entries} DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE
+  WORLD_READ WORLD_EXECUTE)

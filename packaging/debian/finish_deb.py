@@ -56,17 +56,17 @@ def kibibytes(size):
 def installed_size(data_tar):
     """KiB, as dpkg-gencontrol adds them up over the package's tree."""
     total = 0
-    names = set()
+    root_listed = False
     with tarfile.open(fileobj=io.BytesIO(data_tar), mode="r:*") as tar:
         for entry in tar:
-            names.add(entry.name.rstrip("/").removeprefix("./"))
+            root_listed |= entry.name.rstrip("/") in ("", ".")
             if entry.isreg():
                 total += kibibytes(entry.size)
             elif entry.issym():
                 total += kibibytes(len(entry.linkname.encode()))
             elif not entry.islnk():
                 total += 1
-    return total + (0 if "." in names or "" in names else 1)
+    return total + (0 if root_listed else 1)
 
 
 def with_installed_size(control_tar, size):
