@@ -25,6 +25,7 @@ import zipfile
 
 from selenium.common.exceptions import TimeoutException, WebDriverException
 from selenium.webdriver.common.by import By
+from selenium.webdriver.common.keys import Keys
 
 from check_page import (NEXT_SALE_ROWS, WITHOUT_WASM, ask, check, check_next_sale, failures, text_of,
                         wait_until_ready)
@@ -53,9 +54,16 @@ PROBE_PAGE = '<!DOCTYPE html><link rel="icon" href="data:,"><title>probe</title>
 # The sizes and purposes of the manifest's icons.
 MANIFEST_ICONS = [("192x192", "any"), ("512x512", "any"), ("512x512", "maskable")]
 APPLE_TOUCH_ICON = re.compile(r'<link rel="apple-touch-icon" href="([^"]+)">')
-NOTICE = "Готова новая версия Velbrask. Она откроется при следующем запуске."
 SWITCH_NOW = "Обновить сейчас"
-VERSION_TEXT = re.compile(r'<p id="version">Velbrask, версия ([^<]+)</p>')
+VERSION_TEXT = re.compile(r'(<span id="versionNumber">)([^<]+)(</span>)')
+# Run before each page: every layout shift it makes, from its opening on.
+WATCH_SHIFTS = """
+    window.velbraskShifts = [];
+    new PerformanceObserver(list => velbraskShifts.push(...list.getEntries().map(shift => shift.value)))
+        .observe({type: 'layout-shift', buffered: true});"""
+# The screens a notice of a new version must leave the field and the answer
+# in sight on: two phones' and two desktops'.
+NOTICE_SCREENS = [(320, 568, True), (360, 740, True), (1280, 800, False), (1920, 1080, False)]
 # Run before each page: the outcome of every worker that this page sees
 # installing, 'installed' or 'redundant' for one that failed.
 WATCH_INSTALLS = """
@@ -77,7 +85,7 @@ class Version:
 
     def __init__(self, folder):
         self.folder = folder
-        self.label = VERSION_TEXT.search((folder / "index.html").read_text(encoding="utf-8")).group(1)
+        self.label = VERSION_TEXT.search((folder / "index.html").read_text(encoding="utf-8")).group(2)
         self.manifest = (folder / "manifest.webmanifest").read_text(encoding="utf-8")
         self.hashes = {path.name: hashlib.sha256(path.read_bytes()).hexdigest() for path in folder.iterdir()}
 
@@ -102,14 +110,13 @@ class Sites:
         folder = self.work / label
         shutil.copytree(self.first.folder, folder)
         page = folder / "index.html"
-        page.write_text(VERSION_TEXT.sub(f'<p id="version">Velbrask, версия {label}</p>',
-                                         page.read_text(encoding="utf-8")), encoding="utf-8")
+        page.write_text(VERSION_TEXT.sub(rf"\g<1>{label}\g<3>", page.read_text(encoding="utf-8")), encoding="utf-8")
         manifest = folder / "manifest.webmanifest"
         fields = json.loads(manifest.read_text(encoding="utf-8"))
         fields["description"] += f" ({label})"
         manifest.write_text(json.dumps(fields, ensure_ascii=False, indent=4), encoding="utf-8")
         subprocess.run([sys.executable, str(self.make_site), "--worker-template", str(self.worker_template),
-                        "--worker-only", str(folder)], check=True)
+                        "--worker-only", str(folder), "--version", label], check=True)
         return Version(folder)
 
     def put(self, files, place):
@@ -147,7 +154,7 @@ def js_or_none(browser, script):
 def open_page(browser, address):
     """Opens address in the current tab, as a player's start does, and
     waits for the page: an error page in its place fails at once."""
-    for source in (WATCH_INSTALLS, *browser.before_pages):
+    for source in (WATCH_INSTALLS, WATCH_SHIFTS, *browser.before_pages):
         browser.driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": source})
     browser.driver.get(address)
     title = browser.js("return document.title")
@@ -211,6 +218,41 @@ def worker_active(browser):
 
 def controlled(browser):
     return browser.js("return navigator.serviceWorker.controller !== null")
+
+
+def worker_says(browser, which):
+    """What the page's controller, or its registration's active or waiting
+    worker, answers when asked for its version, as the page asks it."""
+    return browser.driver.execute_async_script("""
+        const [which, done] = arguments;
+        navigator.serviceWorker.getRegistration().then(registration => {
+            const worker = which === 'controller' ? navigator.serviceWorker.controller : registration?.[which];
+            if (!worker) {
+                return done(null);
+            }
+            const answer = new MessageChannel();
+            answer.port1.onmessage = ({data}) => done(data);
+            worker.postMessage({type: 'GET_VERSION'}, [answer.port2]);
+        });""", which)
+
+
+def offer_of(label):
+    return f"Готова версия {label}. Она откроется при следующем запуске."
+
+
+def newer_running(label):
+    return f"Работает новая версия {label}."
+
+
+def notice(browser):
+    return js_or_none(browser, "return document.getElementById('updateNotice').textContent")
+
+
+def field_state(browser):
+    """The date field's text and caret, and whether it has the focus."""
+    return browser.js("""
+        const field = document.getElementById('today');
+        return [field.value, field.selectionStart, document.activeElement === field];""")
 
 
 def caches_of(browser, address):
@@ -300,8 +342,10 @@ def check_used_offline(browser, report, what):
 
 def check_offline(sites, browser, version, report, what, addresses):
     """With the server gone, each address opens the version whole, kept by
-    its worker, and the page answers."""
+    its worker, and the page answers. The browser's HTTP cache is emptied
+    first, so that only the worker can answer."""
     sites.host.stop()
+    browser.driver.execute_cdp_cmd("Network.clearBrowserCache", {})
     for opened in addresses:
         reopen(browser, opened)
         check(controlled(browser), f"{what}: with the server gone, the worker opens {opened}")
@@ -319,6 +363,10 @@ def install(sites, browser, version, place, first_address=None):
     open_page(browser, first_address or address)
     check(browser.driver.current_url == address, f"the first visit lands in the site's folder: {browser.driver.current_url}")
     browser.wait_for("the worker to be active", lambda: worker_active(browser))
+    # The page hears of the install before the test's own question is answered.
+    says = worker_says(browser, "active")
+    check(says == {"type": "VERSION", "label": version.label}, f"{address}: the worker names its version: {says}")
+    check(notice(browser) == "", f"{address}: a first visit offers nothing: {notice(browser)!r}")
     reopen(browser, address)
     check(controlled(browser), f"{address}: on the second visit the worker controls the page")
     check(version_shown(browser, [version]) == version.label, f"{address}: the second visit shows {version.label} whole")
@@ -386,8 +434,7 @@ def check_reload(browser, sites, report):
     following = sites.next_version("1.0.1")
     versions = (sites.first, following)
     install(sites, browser, sites.first, place)
-    offered = lambda: browser.js("return document.getElementById('updateNotice').textContent")
-    check(offered() == "", "with no new version, nothing is offered")
+    check(notice(browser) == "", "with no new version, nothing is offered")
     ask(browser, NEXT_SALE_ROWS[0][0])
 
     sites.put(following.folder.iterdir(), place)
@@ -396,79 +443,142 @@ def check_reload(browser, sites, report):
     browser.driver.execute_cdp_cmd("Page.setBypassCSP", {"enabled": True})
     browser.driver.refresh()
     wait_until_ready(browser)
-    browser.wait_for("the offer of the next version", lambda: offered() == NOTICE)
+    browser.wait_for("the offer of the next version", lambda: notice(browser) == offer_of(following.label))
     switch_now = browser.driver.find_element(By.ID, "btnUpdate")
     check(switch_now.is_displayed() and switch_now.text == SWITCH_NOW, "the offer has a button to switch now")
     regions = [(node["role"], node.get("live"), node["name"]) for node in browser.accessible_nodes()
                if node.get("live") and node["role"] == "status"]
-    check(("status", "polite", NOTICE) in regions or ("status", "polite", "") in regions,
+    check(("status", "polite", offer_of(following.label)) in regions or ("status", "polite", "") in regions,
           f"the offer is a polite status, read out when it comes: {regions}")
     check(version_shown(browser, versions) == sites.first.label, "while the next version waits, the page is whole")
     through_page = files_through_page(browser, sorted(sites.first.hashes.keys() - {WORKER}))
     check(through_page == {name: digest for name, digest in sites.first.hashes.items() if name != WORKER},
           f"while the next version waits, every file the page gets is its own version's: {through_page}")
 
-    check_switched(browser, address, versions, lambda: switch_now.click(), "a press")
+    check_switched(browser, address, versions)
 
 
-def check_switched(browser, address, versions, switch, how):
-    """After switch, with a date being typed: the page of the next version
-    whole, the typed date and the last answer kept, one cache."""
+def check_switched(browser, address, versions):
+    """A press on the offer while a date is being typed: the page of the
+    next version whole; the typed date, its caret and focus kept, so that
+    the next keys go on where they went; no answer under it to another
+    date; one cache."""
     following = versions[1]
     field = browser.driver.find_element(By.ID, "today")
     browser.js("arguments[0].value = ''", field)
     field.send_keys("20.02.33")
-    switch()
+    browser.keys(Keys.LEFT, Keys.LEFT)
+    browser.click("btnUpdate")
     browser.wait_for("the page of the next version", lambda: js_or_none(
-        browser, "return document.getElementById('version').textContent") == f"Velbrask, версия {following.label}")
+        browser, "return document.getElementById('versionNumber').textContent") == following.label)
     wait_until_ready(browser)
-    check(version_shown(browser, versions) == following.label, f"{how}: the page switches to the next version whole")
-    check(controlled(browser), f"{how}: the next version's worker controls the page")
-    check(browser.driver.find_element(By.ID, "today").get_attribute("value") == "20.02.33",
-          f"{how}: the date being typed outlives the switch")
-    answer = lambda: text_of(browser, "answer")
-    browser.wait_for("the kept date's answer", lambda: answer() != "")
-    check(answer() == NEXT_SALE_ROWS[0][2], f"{how}: the last date answered is answered again: {answer()!r}")
-    check(text_of(browser, "updateNotice") == "", f"{how}: the new version offers nothing")
+    check(version_shown(browser, versions) == following.label, "the page switches to the next version whole")
+    check(controlled(browser), "the next version's worker controls the page")
+    check(field_state(browser) == ["20.02.33", 6, True],
+          f"the date being typed, its caret and focus outlive the switch: {field_state(browser)}")
+    browser.keys("0")
+    check(field_state(browser)[0] == "20.02.033", f"the next key goes on in the field: {field_state(browser)}")
+    check(text_of(browser, "answer") == "", f"no answer to another date: {text_of(browser, 'answer')!r}")
+    check(notice(browser) == "", "the new version offers nothing")
     caches = caches_of(browser, address)
-    check(len(caches) == 1, f"{how}: after the switch, one cache keeps the site: {caches}")
-    check(browser.console_problems() == [], f"{how}: the console has no error or warning")
+    check(len(caches) == 1, f"after the switch, one cache keeps the site: {caches}")
+    check(browser.console_problems() == [], "the console has no error or warning")
 
 
-def given_by_worker(browser):
-    """What the page's worker answers when the page asks whether it gave
-    it, as the page does at its start."""
-    return browser.driver.execute_async_script("""
-        const done = arguments[0];
-        const answer = new MessageChannel();
-        answer.port1.onmessage = ({data}) => done(data);
-        navigator.serviceWorker.controller.postMessage('given by you?', [answer.port2]);""")
-
-
-def check_taken_over(browser, sites, report):
-    """A next version that takes over while a page is open, unasked, as one
-    whose install ends just as a page opens: the page loads again from it,
-    whole, and never goes on with its own page and the other's files. A page
-    handed over before it could hear of it learns so by asking its worker,
-    which knows the pages it gave: a worker started again knows none."""
+def check_two_windows(browser, sites, report):
+    """Two windows of the site, the player typing in one while the other
+    takes the next version: only the one that pressed loads again. The
+    other keeps its page, its field, caret and focus, goes on answering,
+    and says that a newer version runs, with a button that switches it too,
+    after which the answer is the field's."""
     place = "sub-folder"
     address = sites.address(place)
-    versions = (sites.first, sites.next_version("1.0.1"))
+    following = sites.next_version("1.0.1")
     install(sites, browser, sites.first, place)
-    check(given_by_worker(browser) is True, "the worker says it gave the page it gave")
-    browser.driver.execute_cdp_cmd("ServiceWorker.enable", {})
-    browser.driver.execute_cdp_cmd("ServiceWorker.stopAllWorkers", {})
-    check(given_by_worker(browser) is False, "a worker started again says it did not give the page")
-    browser.driver.execute_cdp_cmd("ServiceWorker.disable", {})
     ask(browser, NEXT_SALE_ROWS[0][0])
-    sites.put(versions[1].folder.iterdir(), place)
-    browser.driver.refresh()
+    pressing = browser.driver.current_window_handle
+    browser.driver.switch_to.new_window("tab")
+    typing = browser.driver.current_window_handle
+    open_page(browser, address)
+    browser.js("window.velbraskNotLoadedAgain = true; document.getElementById('today').value = ''")
+    browser.type_into("today", "20.05")
+    sites.put(following.folder.iterdir(), place)
+
+    browser.driver.switch_to.window(pressing)
+    browser.wait_for("the offer in the window that presses", lambda: notice(browser) == offer_of(following.label))
+    browser.click("btnUpdate")
+    browser.wait_for("the pressing window's switch", lambda: js_or_none(
+        browser, "return document.getElementById('versionNumber').textContent") == following.label)
+
+    browser.driver.switch_to.window(typing)
+    browser.wait_for("the other window to say that a newer version runs",
+                     lambda: notice(browser) == newer_running(following.label))
+    check(browser.js("return window.velbraskNotLoadedAgain === true"), "the other window does not load again")
+    check(text_of(browser, "versionNumber") == sites.first.label, "the other window keeps its own version's page")
+    check(field_state(browser) == ["20.05", 5, True], f"the other window keeps its field: {field_state(browser)}")
+    browser.keys(".3306", Keys.ENTER)
+    browser.wait_for("the other window's answer", lambda: text_of(browser, "answer").startswith("На 20.05.3306:"))
+    browser.click("btnUpdate")
+    browser.wait_for("the other window's switch, pressed", lambda: js_or_none(
+        browser, "return document.getElementById('versionNumber').textContent") == following.label)
     wait_until_ready(browser)
-    browser.wait_for("the next version to wait", lambda: browser.js(
-        "return navigator.serviceWorker.getRegistration().then(r => r?.waiting?.state === 'installed')"))
-    check_switched(browser, address, versions, lambda: browser.js(
-        "return navigator.serviceWorker.getRegistration().then(r => r.waiting.postMessage('take over'))"),
-        "taken over unasked")
+    check(field_state(browser) == ["20.05.3306", 10, True],
+          f"its field outlives its own switch: {field_state(browser)}")
+    browser.wait_for("the field's answer", lambda: text_of(browser, "answer") != "")
+    check(text_of(browser, "answer").startswith("На 20.05.3306:"),
+          f"after the switch, the answer is the field's: {text_of(browser, 'answer')!r}")
+    check(notice(browser) == "", "the switched window offers nothing")
+    check(browser.console_problems() == [], "the console has no error or warning")
+
+
+def check_foreground(browser, sites, report):
+    """An app that stays open hears of a version put up meanwhile when it
+    comes back to the foreground, with no page load."""
+    place = "root"
+    following = sites.next_version("1.0.1")
+    install(sites, browser, sites.first, place)
+    sites.put(following.folder.iterdir(), place)
+    browser.js("window.velbraskNotLoadedAgain = true")
+    browser.hide_and_show()
+    browser.wait_for("the offer, on coming back", lambda: notice(browser) == offer_of(following.label))
+    check(browser.js("return window.velbraskNotLoadedAgain === true"), "the offer came with no page load")
+
+
+def check_notice_layout(browser, sites, report):
+    """On each screen, a next version that arrives while the player types:
+    nothing on the page moves from its opening through the offer, the
+    typing goes on, and the offer covers neither the field nor the
+    answer."""
+    place = "root"
+    address = sites.address(place)
+    install(sites, browser, sites.first, place)
+    for number, (width, height, phone) in enumerate(NOTICE_SCREENS, start=1):
+        screen = f"{width} × {height}"
+        following = sites.next_version(f"1.0.{number}")
+        sites.put(following.folder.iterdir(), place)
+        # With no kept date, whose answer comes after the page has shown.
+        # Opened over the last page, as a reload is, so that each version
+        # offered replaces the one waiting.
+        browser.js("localStorage.clear()")
+        browser.set_screen(width, height, 1, phone)
+        open_page(browser, address)
+        browser.type_into("today", "20.0")
+        browser.wait_for(f"{screen}: the offer", lambda: notice(browser) == offer_of(following.label))
+        shifts = browser.js("return velbraskShifts")
+        check(shifts == [], f"{screen}: nothing moves from the opening through the offer: {shifts}")
+        check(field_state(browser) == ["20.0", 4, True], f"{screen}: the typing goes on: {field_state(browser)}")
+        browser.keys("5.3306", Keys.ENTER)
+        browser.wait_for(f"{screen}: the answer", lambda: text_of(browser, "answer").startswith("На 20.05.3306:"))
+        overlaps = browser.js("""
+            const rect = id => document.getElementById(id).getBoundingClientRect();
+            const bar = rect('update');
+            const inSight = bar.top >= 0 && bar.bottom <= innerHeight + 0.5;
+            return [inSight, ...['today', 'answer'].filter(id => {
+                const other = rect(id);
+                return other.bottom > bar.top && other.top < bar.bottom;
+            })];""")
+        check(overlaps == [True],
+              f"{screen}: the offer is in sight, and covers neither the field nor the answer: {overlaps}")
 
 
 def check_bad_uploads(browser, sites, report):
@@ -490,8 +600,7 @@ def check_bad_uploads(browser, sites, report):
         browser.wait_for(f"{upload}: the next worker's install to end", lambda: installs_seen(browser) != [])
         check(set(installs_seen(browser)) == {"redundant"},
               f"{upload}: the next worker is refused: {installs_seen(browser)}")
-        check(browser.js("return document.getElementById('updateNotice').textContent") == "",
-              f"{upload}: nothing is offered")
+        check(notice(browser) == "", f"{upload}: nothing is offered")
         check(caches_of(browser, address) == caches, f"{upload}: the running version's cache alone is kept")
         check_offline(sites, browser, sites.first, report, upload, (address,))
     caches = check_update_by_reopening(sites, browser, place, (sites.first, following), caches)
@@ -568,7 +677,9 @@ CHROMIUM_CASES = {
     **{case: lambda browser, sites, report, case=case: check_host(browser, sites, report, case)
        for case in HOST_CASES},
     "reload": check_reload,
-    "taken-over": check_taken_over,
+    "two-windows": check_two_windows,
+    "foreground": check_foreground,
+    "notice-layout": check_notice_layout,
     "bad-upload": check_bad_uploads,
     "two-copies": check_two_copies,
     "without-wasm": check_without_wasm,
@@ -577,7 +688,8 @@ CHROMIUM_CASES = {
 # own, an origin apart, since each start of Chromium costs more than a case.
 GROUPS = {
     "hosts": list(HOST_CASES),
-    "players": ["reload", "taken-over", "bad-upload", "two-copies", "without-wasm"],
+    "updates": ["reload", "two-windows", "foreground", "notice-layout"],
+    "players": ["bad-upload", "two-copies", "without-wasm"],
 }
 OTHER_CASES = {
     "webkit": lambda sites, report: check_in_engine(sites, report, webkit),

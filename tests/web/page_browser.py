@@ -48,6 +48,14 @@ class Browser:
         self.driver.close()
         self.driver.switch_to.window(new)
 
+    def hide_and_show(self):
+        """Brings another tab to the front and then this one back, as a
+        player leaves an app and comes back to it."""
+        this = self.driver.current_window_handle
+        self.driver.switch_to.new_window("tab")
+        self.driver.close()
+        self.driver.switch_to.window(this)
+
     def new_tab(self):
         """Goes on in a new tab, closing this one: its pages run none of the
         scripts that run_before_pages gave this tab, as in a browser just

@@ -65,11 +65,11 @@ def page_text(arguments, site_head="", site_notice="", site_script="", site_sour
     return page
 
 
-def add_page_arguments(parser):
+def add_page_arguments(parser, required=True):
     for name in ("template", "style", "core", "core-without-wasm", "script", "icon", "notices"):
-        parser.add_argument("--" + name, required=True, type=pathlib.Path)
+        parser.add_argument("--" + name, required=required, type=pathlib.Path)
     for name in ("version", "copyright", "emscripten-version"):
-        parser.add_argument("--" + name, required=True)
+        parser.add_argument("--" + name, required=required)
 
 
 def main():

@@ -6,8 +6,8 @@ the page with a web app manifest, its icons and a service worker that keeps
 every file for use offline. Any static host serves it,
 in its root or in a sub-folder: every address in it is relative.
 
-With --worker-only FOLDER, writes the worker again for the files that the
-folder holds, so that a changed file makes a new version."""
+With --worker-only FOLDER --version LABEL, writes the worker again for the
+files that the folder holds, so that a changed file makes a new version."""
 
 import argparse
 import hashlib
@@ -49,15 +49,17 @@ def write_depfile(depfile, output, inputs):
                        encoding="utf-8")
 
 
-def write_worker(folder, template):
+def write_worker(folder, template, label):
     """The worker for the files in folder: each with its SHA-256, which the
-    worker checks, and one version for them all."""
+    worker checks, one version for them all, and label, the version that
+    players read."""
     files = {}
     for path in sorted(folder.iterdir()):
         if path.name != WORKER:
             files[path.name] = hashlib.sha256(path.read_bytes()).hexdigest()
     version = hashlib.sha256(json.dumps(files, sort_keys=True).encode()).hexdigest()[:16]
     worker = (template.read_text(encoding="utf-8")
+              .replace("@LABEL@", label)
               .replace("@VERSION@", version)
               .replace("@FILES@", json.dumps(files, indent=4, sort_keys=True)))
     (folder / WORKER).write_text(worker, encoding="utf-8", newline="\n")
@@ -67,14 +69,16 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("--worker-template", required=True, type=pathlib.Path)
     parser.add_argument("--worker-only", type=pathlib.Path, metavar="FOLDER")
-    known, _ = parser.parse_known_args()
-    if known.worker_only:
-        write_worker(known.worker_only, known.worker_template)
-        return
-    make_page.add_page_arguments(parser)
+    worker_only = parser.parse_known_args()[0].worker_only
+    make_page.add_page_arguments(parser, required=not worker_only)
     for name in ("register", "manifest", "icons", "folder", "depfile", "depfile_target"):
-        parser.add_argument("--" + name.replace("_", "-"), required=True, type=pathlib.Path)
+        parser.add_argument("--" + name.replace("_", "-"), required=not worker_only, type=pathlib.Path)
     arguments = parser.parse_args()
+    if worker_only:
+        if not arguments.version:
+            parser.error("--worker-only needs --version, the version that players read")
+        write_worker(worker_only, arguments.worker_template, arguments.version)
+        return
 
     folder = arguments.folder
     shutil.rmtree(folder, ignore_errors=True)
@@ -86,7 +90,7 @@ def main():
     icons = [arguments.icons / name for name in site_icons(arguments.manifest)]
     for icon in icons:
         shutil.copyfile(icon, folder / icon.name)
-    write_worker(folder, arguments.worker_template)
+    write_worker(folder, arguments.worker_template, arguments.version)
     write_depfile(arguments.depfile, arguments.depfile_target, icons)
 
 

@@ -77,9 +77,15 @@
     };
     new ResizeObserver(fitBox).observe(element('lblInfo'));
 
-    // A refused date leaves no earlier answer that could pass for its own.
-    // Above an on-screen keyboard the reply may still need bringing into
-    // sight.
+    // A refused date leaves no earlier answer that could pass for its own,
+    // and neither does a date typed over the one answered. Above an
+    // on-screen keyboard the reply may still need bringing into sight.
+    let answered = null;
+    today.addEventListener('input', () => {
+        if (today.value !== answered) {
+            answer.textContent = '';
+        }
+    });
     const ask = (schedule, text, bringIntoView) => {
         const problem = schedule.dateProblem(text);
         todayProblem.textContent = problem;
@@ -89,6 +95,7 @@
         } else {
             today.removeAttribute('aria-invalid');
             answer.textContent = schedule.nextSales(text);
+            answered = text;
             keptDate.write(text);
         }
         if (bringIntoView) {
@@ -104,13 +111,18 @@
 
     // Once the page has shown, since storage may keep it waiting. Text
     // already in the field (typed, or kept over a switch to a new version)
-    // stays; the kept date is answered all the same.
+    // stays, and the kept date is answered only if the field still holds it
+    // once the schedule has started.
     requestAnimationFrame(() => setTimeout(() => {
         const started = startCore();
         const kept = keptDate.read();
         if (kept) {
             today.value ||= kept;
-            started.then(schedule => ask(schedule, kept, false), () => {});
+            started.then(schedule => {
+                if (today.value === kept) {
+                    ask(schedule, kept, false);
+                }
+            }, () => {});
         }
     }));
 })();

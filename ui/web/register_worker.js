@@ -1,9 +1,12 @@
 // SPDX-FileCopyrightText: 2026 The Velbrask developers
 // SPDX-License-Identifier: MIT
 // On a site, the worker keeps its files, so that it opens offline. Opened
-// from disk, where there can be no worker, the page works as it is. Each
-// opening asks the host for a newer version, and once the worker has it
-// whole, the page offers it; otherwise the next start runs it.
+// from disk, where there can be no worker, the page works as it is. The
+// page asks the host for a newer version at each opening and each time it
+// comes back to the foreground, and once the worker has one whole, offers
+// it. Only the page whose player takes the offer loads again; any other
+// keeps working as it is, its whole page already loaded, and says that a
+// newer version runs.
 'use strict';
 (() => {
     if (!('serviceWorker' in navigator) || !location.protocol.startsWith('http')) {
@@ -11,78 +14,97 @@
     }
     const element = id => document.getElementById(id);
     const today = element('today');
-    const notice = element('updateNotice');
-    const switchNow = element('btnUpdate');
+    const ownVersion = element('versionNumber').textContent;
 
-    // The date being typed outlives the switch to the next version.
-    const typedKey = 'velbrask.typed';
+    // The field as the player left it outlives a switch: its text, and the
+    // caret and focus, so that the next keys still go where they went.
+    const fieldKey = 'velbrask.field';
     try {
-        const typed = sessionStorage.getItem(typedKey);
-        sessionStorage.removeItem(typedKey);
-        if (typed !== null) {
-            today.value = typed;
+        const field = JSON.parse(sessionStorage.getItem(fieldKey));
+        sessionStorage.removeItem(fieldKey);
+        if (field) {
+            today.value = field.text;
+            if (field.focused) {
+                today.focus();
+                today.setSelectionRange(field.start, field.end);
+            }
         }
     } catch {
-        // A browser that refuses storage loses only the typed text.
+        // A browser that refuses storage loses only the field.
     }
-
-    const offer = () => {
-        notice.textContent = 'Готова новая версия Velbrask. Она откроется при следующем запуске.';
-        switchNow.hidden = false;
-        element('update').classList.add('ready');
-    };
-    const offerOnceInstalled = worker => {
-        worker?.addEventListener('statechange', () => {
-            // A first visit has nothing to switch from.
-            if (worker.state === 'installed' && navigator.serviceWorker.controller) {
-                offer();
-            }
-        });
-    };
-
+    // A press on the offer takes the focus, but the field is what the
+    // player was using.
+    let fieldInUse = document.activeElement === today;
+    document.addEventListener('focusin', event => {
+        if (event.target !== element('btnUpdate')) {
+            fieldInUse = event.target === today;
+        }
+    });
     const reload = () => {
         try {
-            sessionStorage.setItem(typedKey, today.value);
+            sessionStorage.setItem(fieldKey, JSON.stringify({
+                text: today.value, start: today.selectionStart, end: today.selectionEnd, focused: fieldInUse,
+            }));
         } catch {
             // Reloaded all the same.
         }
         location.reload();
     };
-    // A page is served by its own version's worker alone. Whenever another
-    // version takes over, asked to or not (one whose install ends as a page
-    // opens, or whose start outlasts a hand-over), the page loads again
-    // from it, whole; and if that came before this page could hear of it,
-    // its worker says so.
-    navigator.serviceWorker.addEventListener('controllerchange', reload);
-    const worker = navigator.serviceWorker.controller;
-    if (worker) {
+
+    const versionOf = worker => new Promise(resolve => {
         const answer = new MessageChannel();
-        answer.port1.onmessage = ({data: given}) => {
-            if (given === false) {
-                reload();
-            }
-        };
-        worker.postMessage('given by you?', [answer.port2]);
-    }
+        answer.port1.onmessage = ({data}) => resolve(data?.label);
+        worker.postMessage({type: 'GET_VERSION'}, [answer.port2]);
+    });
+    const say = text => {
+        element('updateNotice').textContent = text;
+        element('btnUpdate').hidden = false;
+        element('update').classList.add('ready');
+    };
+    const offer = async worker => say(`Готова версия ${await versionOf(worker)}. Она откроется при следующем запуске.`);
+    // Asked each time, of the worker itself, which nothing it may forget
+    // can change: another page's press, or an opening that a new version
+    // took over as it loaded.
+    const tellIfNewerRuns = async () => {
+        const worker = navigator.serviceWorker.controller;
+        const running = worker && await versionOf(worker);
+        if (running && running !== ownVersion) {
+            say(`Работает новая версия ${running}.`);
+        }
+    };
+
+    let pressed = false;
+    navigator.serviceWorker.addEventListener('controllerchange', () => pressed ? reload() : tellIfNewerRuns());
+    tellIfNewerRuns();
+    element('btnUpdate').addEventListener('click', async () => {
+        const waiting = (await navigator.serviceWorker.getRegistration())?.waiting;
+        if (waiting) {
+            pressed = true;
+            waiting.postMessage({type: 'SKIP_WAITING'});
+        } else {
+            reload();
+        }
+    });
 
     navigator.serviceWorker.register('@WORKER@').then(registration => {
-        switchNow.addEventListener('click', () => {
-            if (registration.waiting) {
-                registration.waiting.postMessage('take over');
-            } else {
-                reload();
+        // A first visit has nothing to switch from.
+        const offerOnceInstalled = worker => worker?.addEventListener('statechange', () => {
+            if (worker.state === 'installed' && navigator.serviceWorker.controller) {
+                offer(worker);
             }
         });
         if (registration.waiting && navigator.serviceWorker.controller) {
-            offer();
+            offer(registration.waiting);
         }
-        // A visit may end before the next version is whole.
-        addEventListener('pagehide', () => registration.installing?.postMessage('closing'));
         offerOnceInstalled(registration.installing);
         registration.addEventListener('updatefound', () => offerOnceInstalled(registration.installing));
-        // The browser looks for a new worker by itself only now and then,
-        // and may not within a short visit.
-        return navigator.serviceWorker.controller && registration.update();
+        // The browser looks by itself only at some page loads; an app that
+        // stays open would never hear of a new version.
+        const look = () => navigator.serviceWorker.controller && registration.update().catch(() => {
+            // Offline: the next look may find the host.
+        });
+        document.addEventListener('visibilitychange', () => document.visibilityState === 'visible' && look());
+        return look();
     }).catch(() => {
         // Offline, or no worker allowed: the page works as it is.
     });

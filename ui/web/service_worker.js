@@ -2,10 +2,13 @@
 // SPDX-License-Identifier: MIT
 // Keeps every file of the site, so that it opens and answers offline.
 // Each version keeps its files apart and serves only its own, so a page
-// never mixes two versions: a new version is taken whole, each file checked
-// against its hash, and waits until no page of the site is open, or until
-// the page asks it to take over. It changes with any file.
+// never mixes two versions. A new version is taken whole, each file checked
+// against its hash, and waits: the browser lets it take over once no page
+// of the site is open, and a player can have it take over at once. It
+// changes with any file.
 'use strict';
+// The version players read, and the one that tells any two builds apart.
+const label = '@LABEL@';
 const version = '@VERSION@';
 // Every file of the site, by name, with its SHA-256.
 const files = @FILES@;
@@ -39,51 +42,11 @@ const fetchChecked = async name => {
     return [name, new Response(body, {status: response.status, statusText: response.statusText, headers: response.headers})];
 };
 
-// Once the last page of the site has closed, a new version can mix with
-// none, and takes over. Browsers are to switch by themselves then, but
-// Chromium at times leaves the new version waiting, start after start. So
-// this worker hands over at a start with no page open, and a new version
-// takes over as it is whole if the pages closed meanwhile. Another copy of
-// the site in a sub-folder is not this one.
-const sitePagesOpen = async () => {
-    const pages = await self.clients.matchAll({type: 'window', includeUncontrolled: true});
-    return pages.some(page => page.url.startsWith(scope) && nameOf(page.url) === 'index.html');
-};
-// When this worker last handed over at a start: a start soon after is
-// served as it is, so that a version that does not take over makes no loop.
-let handedOverAt = -Infinity;
-// Answers whether this start is to load again, from the next version.
-const handOver = async request => {
-    const waiting = self.registration.waiting;
-    if (request.mode !== 'navigate' || !waiting || Date.now() - handedOverAt < 10000 || await sitePagesOpen()) {
-        return false;
-    }
-    handedOverAt = Date.now();
-    // Its activation waits for this start to be answered: only its
-    // beginning is awaited.
-    const activating = new Promise(resolve => waiting.addEventListener('statechange', resolve, {once: true}));
-    waiting.postMessage('take over');
-    await Promise.race([activating, new Promise(resolve => setTimeout(resolve, 3000))]);
-    return true;
-};
-// Whether a page closed while this version was being fetched.
-let pageClosed = false;
-// The pages this worker gave, by the client each became. A page that
-// another version's worker gave may be handed to this one as it takes
-// over, before the page can hear of it: one that is still loading is no
-// client yet, so a new version may think no page open. Asked, this worker
-// tells it, and it loads again from this version. A browser that does not
-// say which client a page becomes gets no such answer.
-const pagesGiven = new Set();
-
 self.addEventListener('install', event => {
     event.waitUntil((async () => {
         const responses = await Promise.all(Object.keys(files).map(fetchChecked));
         const cache = await caches.open(cacheName);
         await Promise.all(responses.map(([name, response]) => cache.put(name, response)));
-        if (pageClosed && !await sitePagesOpen()) {
-            await self.skipWaiting();
-        }
     })());
 });
 
@@ -94,36 +57,20 @@ self.addEventListener('activate', event => {
     })());
 });
 
-// A player asks for the new version now, or a page closes while it is
-// being fetched.
 self.addEventListener('message', event => {
-    if (event.data === 'take over') {
+    const type = event.data?.type;
+    // A page of version 1.0.0 asks to take over in a word of its own.
+    if (type === 'SKIP_WAITING' || event.data === 'take over') {
         event.waitUntil(self.skipWaiting());
-    } else if (event.data === 'closing') {
-        pageClosed = true;
-    } else if (event.data === 'given by you?' && 'resultingClientId' in FetchEvent.prototype) {
-        event.ports[0]?.postMessage(pagesGiven.has(event.source?.id));
+    } else if (type === 'GET_VERSION') {
+        event.ports[0]?.postMessage({type: 'VERSION', label});
     }
 });
 
 self.addEventListener('fetch', event => {
     const request = event.request;
-    if (request.method !== 'GET' || !request.url.startsWith(scope)) {
+    if (request.method !== 'GET' || !request.url.startsWith(scope) || !Object.hasOwn(files, nameOf(request.url))) {
         return;
     }
-    const name = nameOf(request.url);
-    if (!Object.hasOwn(files, name)) {
-        return;
-    }
-    event.respondWith((async () => {
-        if (await handOver(request)) {
-            // With an icon of its own, or the browser asks the host for one.
-            return new Response('<!DOCTYPE html><meta name="color-scheme" content="light dark"><link rel="icon" href="data:,">',
-                {headers: {'Content-Type': 'text/html; charset=utf-8', 'Refresh': '0'}});
-        }
-        if (request.mode === 'navigate' && event.resultingClientId) {
-            pagesGiven.add(event.resultingClientId);
-        }
-        return (await caches.match(name, {cacheName})) ?? fetch(request);
-    })());
+    event.respondWith(caches.match(nameOf(request.url), {cacheName}).then(kept => kept ?? fetch(request)));
 });
