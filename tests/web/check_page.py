@@ -447,7 +447,8 @@ def wait_until_ready(browser):
 
 
 def check_kept_date(browser):
-    """The last date answered is answered again when the page opens."""
+    """The last date answered is answered again when the page opens, until
+    the player types over it."""
     last_answered = [row for row in NEXT_SALE_ROWS if row[2]][-1]
     browser.reload()
     wait_until_ready(browser)
@@ -456,6 +457,8 @@ def check_kept_date(browser):
     check(kept == last_answered[0], f"the last date answered is kept: {kept!r}")
     check(text_of(browser, "answer") == last_answered[2], f"and answered again: {text_of(browser, 'answer')!r}")
     check(text_of(browser, "todayProblem") == "", "with no reason shown")
+    browser.type_into("today", "7")
+    check(text_of(browser, "answer") == "", f"a date typed over it leaves no answer to it: {text_of(browser, 'answer')!r}")
 
 
 def check_storage_refused(browser, page):
@@ -477,16 +480,20 @@ def check_storage_refused(browser, page):
     check(problems == [], f"without storage, the console has no error or warning: {problems}")
 
 
+# Run before the page: the WebAssembly module's start held until the test
+# calls releaseSchedule().
+HOLD_SCHEDULE = """
+    const held = new Promise(release => { window.releaseSchedule = release; });
+    for (const name of ['instantiate', 'instantiateStreaming']) {
+        const start = WebAssembly[name];
+        WebAssembly[name] = (...args) => held.then(() => start.apply(WebAssembly, args));
+    }"""
+
+
 def check_press_before_ready(browser, page, report):
     """A press while the schedule is still starting, as on a slow phone, is
-    answered once it has started. The test holds the WebAssembly module's
-    start until it lets it go."""
-    browser.run_before_pages("""
-        const held = new Promise(release => { window.releaseSchedule = release; });
-        for (const name of ['instantiate', 'instantiateStreaming']) {
-            const start = WebAssembly[name];
-            WebAssembly[name] = (...args) => held.then(() => start.apply(WebAssembly, args));
-        }""")
+    answered once it has started."""
+    browser.run_before_pages(HOLD_SCHEDULE)
     browser.open(page.as_uri())
     browser.click("btnCalc")
     ready = lambda: browser.js("return performance.getEntriesByName('velbrask-ready').length > 0")
@@ -494,6 +501,26 @@ def check_press_before_ready(browser, page, report):
     browser.js("releaseSchedule()")
     browser.wait_for("the report for the early press", lambda: box_text(browser) != "")
     check(box_text(browser) == report, "the early press is answered with the report")
+
+
+def check_typed_before_ready(browser, page):
+    """The kept date, put in the field as the page opens, is answered once
+    the schedule has started; but if the player typed over it meanwhile,
+    nothing is, since the answer would be to another date."""
+    kept, answer = next((typed, answer) for typed, _, answer, _ in NEXT_SALE_ROWS if typed == "16.03.3305")
+    browser.run_before_pages(HOLD_SCHEDULE)
+    browser.open(page.as_uri())
+    browser.js("localStorage.setItem('velbrask.date', arguments[0])", kept)
+    for typed, expected in (("", answer), ("7", "")):
+        browser.reload()
+        browser.wait_for("the kept date in the field", lambda: browser.js(
+            "return document.getElementById('today').value") == kept)
+        browser.type_into("today", typed)
+        browser.js("releaseSchedule()")
+        wait_until_ready(browser)
+        check(text_of(browser, "answer") == expected,
+              f"with {kept + typed!r} typed before the schedule started, the answer is {expected!r}: "
+              f"{text_of(browser, 'answer')!r}")
 
 
 def check_served(page, report):
@@ -571,6 +598,8 @@ def check_without(page, report):
         check_storage_refused(browser, page)
         browser.new_tab()
         check_press_before_ready(browser, page, report)
+        browser.new_tab()
+        check_typed_before_ready(browser, page)
         check_cannot_run(browser, page)
     for start in (firefox, lambda: webkit(without_wasm=True)):
         with start() as browser:

@@ -58,9 +58,11 @@ SWITCH_NOW = "Обновить сейчас"
 VERSION_TEXT = re.compile(r'(<span id="versionNumber">)([^<]+)(</span>)')
 # Run before each page: every layout shift it makes, from its opening on.
 WATCH_SHIFTS = """
-    window.velbraskShifts = [];
-    new PerformanceObserver(list => velbraskShifts.push(...list.getEntries().map(shift => shift.value)))
-        .observe({type: 'layout-shift', buffered: true});"""
+    if (!window.velbraskShifts) {
+        window.velbraskShifts = [];
+        new PerformanceObserver(list => velbraskShifts.push(...list.getEntries().map(shift => shift.value)))
+            .observe({type: 'layout-shift', buffered: true});
+    }"""
 # The screens a notice of a new version must leave the field and the answer
 # in sight on: two phones' and two desktops'.
 NOTICE_SCREENS = [(320, 568, True), (360, 740, True), (1280, 800, False), (1920, 1080, False)]
@@ -476,9 +478,9 @@ def check_switched(browser, address, versions):
     check(controlled(browser), "the next version's worker controls the page")
     check(field_state(browser) == ["20.02.33", 6, True],
           f"the date being typed, its caret and focus outlive the switch: {field_state(browser)}")
+    check(text_of(browser, "answer") == "", f"no answer to another date: {text_of(browser, 'answer')!r}")
     browser.keys("0")
     check(field_state(browser)[0] == "20.02.033", f"the next key goes on in the field: {field_state(browser)}")
-    check(text_of(browser, "answer") == "", f"no answer to another date: {text_of(browser, 'answer')!r}")
     check(notice(browser) == "", "the new version offers nothing")
     caches = caches_of(browser, address)
     check(len(caches) == 1, f"after the switch, one cache keeps the site: {caches}")
@@ -533,10 +535,21 @@ def check_two_windows(browser, sites, report):
 
 def check_foreground(browser, sites, report):
     """An app that stays open hears of a version put up meanwhile when it
-    comes back to the foreground, with no page load."""
+    comes back to the foreground, with no page load. Chromium looks once
+    by itself soon after a page that the worker controls opens: the version
+    is put up only after that look, so that only the page's own can find
+    it. The first visit, which no worker controls, has the browser look
+    for nothing more."""
     place = "root"
+    address = sites.address(place)
     following = sites.next_version("1.0.1")
-    install(sites, browser, sites.first, place)
+    sites.put(sites.first.folder.iterdir(), place)
+    open_page(browser, address)
+    browser.wait_for("the worker to be active", lambda: worker_active(browser))
+    asked = sites.asked_for(place, WORKER)
+    reopen(browser, address)
+    check(controlled(browser), "on the second visit the worker controls the page")
+    browser.wait_for("a look for a newer version after the opening", lambda: sites.asked_for(place, WORKER) > asked)
     sites.put(following.folder.iterdir(), place)
     browser.js("window.velbraskNotLoadedAgain = true")
     browser.hide_and_show()

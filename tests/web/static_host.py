@@ -3,7 +3,8 @@
 """A static host on 127.0.0.1 for the page's tests: it serves a folder, as
 a fan site's server does, keeps the request line of every request, and can
 be stopped and started again on its port, as such a server goes away and
-comes back.
+comes back. Stopped, it answers nothing more, not even on a connection
+that a browser opened before, as browsers open one ahead of need.
 
 It behaves as one of the kinds of host that fan sites use. Each answers a
 folder named without its slash with a 301 to the folder. Beside the
@@ -16,6 +17,7 @@ import http
 import http.server
 import io
 import pathlib
+import socket
 import threading
 import urllib.parse
 
@@ -39,6 +41,9 @@ class Host:
         self.port = 0
         self.requests = []
         self.server = None
+        # The connections open to the running server.
+        self.connections = set()
+        self.connections_lock = threading.Lock()
 
     def start(self):
         host = self
@@ -97,8 +102,18 @@ class Host:
                 self.end_headers()
                 return io.BytesIO(body)
 
-        self.server = http.server.ThreadingHTTPServer(
-            ("127.0.0.1", self.port), functools.partial(Handler, directory=str(self.folder)))
+        class Server(http.server.ThreadingHTTPServer):
+            def process_request(self, request, client_address):
+                with host.connections_lock:
+                    host.connections.add(request)
+                super().process_request(request, client_address)
+
+            def shutdown_request(self, request):
+                with host.connections_lock:
+                    host.connections.discard(request)
+                super().shutdown_request(request)
+
+        self.server = Server(("127.0.0.1", self.port), functools.partial(Handler, directory=str(self.folder)))
         self.port = self.server.server_port
         threading.Thread(target=self.server.serve_forever, daemon=True).start()
 
@@ -107,3 +122,10 @@ class Host:
             self.server.shutdown()
             self.server.server_close()
             self.server = None
+            with self.connections_lock:
+                for connection in self.connections:
+                    try:
+                        connection.shutdown(socket.SHUT_RDWR)
+                    except OSError:
+                        pass  # already closed by the browser
+                self.connections.clear()
