@@ -85,9 +85,9 @@ class Version:
     """One version of the site in a folder: the label it shows, its manifest
     and the SHA-256 of each file."""
 
-    def __init__(self, folder):
+    def __init__(self, folder, label=None):
         self.folder = folder
-        self.label = VERSION_TEXT.search((folder / "index.html").read_text(encoding="utf-8")).group(2)
+        self.label = label or VERSION_TEXT.search((folder / "index.html").read_text(encoding="utf-8")).group(2)
         self.manifest = (folder / "manifest.webmanifest").read_text(encoding="utf-8")
         self.hashes = {path.name: hashlib.sha256(path.read_bytes()).hexdigest() for path in folder.iterdir()}
 
@@ -106,20 +106,22 @@ class Sites:
         self.host = Host(work / "host", kind, {PROBE: PROBE_PAGE})
         (work / "host").mkdir()
 
-    def next_version(self, label):
+    def next_version(self, label, page_too=True):
         """A copy of the site showing another version, with another manifest
-        and the worker written again for them, as the next release would be."""
+        and the worker written again for them, as the next release would be;
+        or, not page_too, with the first version's page."""
         folder = self.work / label
         shutil.copytree(self.first.folder, folder)
         page = folder / "index.html"
-        page.write_text(VERSION_TEXT.sub(rf"\g<1>{label}\g<3>", page.read_text(encoding="utf-8")), encoding="utf-8")
+        if page_too:
+            page.write_text(VERSION_TEXT.sub(rf"\g<1>{label}\g<3>", page.read_text(encoding="utf-8")), encoding="utf-8")
         manifest = folder / "manifest.webmanifest"
         fields = json.loads(manifest.read_text(encoding="utf-8"))
         fields["description"] += f" ({label})"
         manifest.write_text(json.dumps(fields, ensure_ascii=False, indent=4), encoding="utf-8")
         subprocess.run([sys.executable, str(self.make_site), "--worker-template", str(self.worker_template),
                         "--worker-only", str(folder), "--version", label], check=True)
-        return Version(folder)
+        return Version(folder, label)
 
     def put(self, files, place):
         """The files in the place, a minute newer than what they replace, as
@@ -557,6 +559,25 @@ def check_foreground(browser, sites, report):
     check(browser.js("return window.velbraskNotLoadedAgain === true"), "the offer came with no page load")
 
 
+def check_handed_over(browser, sites, report):
+    """A page that a newer version's worker serves from its start, as one
+    that the browser handed to the next version as it opened, asks its
+    worker which version it is, and says that a newer one runs. The test
+    makes such a page: a next version whose worker names 1.0.1 beside the
+    first version's page."""
+    place = "sub-folder"
+    address = sites.address(place)
+    following = sites.next_version("1.0.1", page_too=False)
+    install(sites, browser, sites.first, place)
+    sites.put(following.folder.iterdir(), place)
+    reopen(browser, address, ready=lambda: next_version_in(browser, address, caches_of(browser, address)),
+           watched=True)
+    check(worker_says(browser, "controller") == {"type": "VERSION", "label": following.label},
+          "the next version's worker serves the page")
+    browser.wait_for("the page to say that a newer version runs", lambda: notice(browser) == newer_running(following.label))
+    check(text_of(browser, "versionNumber") == sites.first.label, "the page is the first version's")
+
+
 def check_notice_layout(browser, sites, report):
     """On each screen, a next version that arrives while the player types:
     nothing on the page moves from its opening through the offer, the
@@ -692,6 +713,7 @@ CHROMIUM_CASES = {
     "reload": check_reload,
     "two-windows": check_two_windows,
     "foreground": check_foreground,
+    "handed-over": check_handed_over,
     "notice-layout": check_notice_layout,
     "bad-upload": check_bad_uploads,
     "two-copies": check_two_copies,
@@ -701,7 +723,7 @@ CHROMIUM_CASES = {
 # own, an origin apart, since each start of Chromium costs more than a case.
 GROUPS = {
     "hosts": list(HOST_CASES),
-    "updates": ["reload", "two-windows", "foreground", "notice-layout"],
+    "updates": ["reload", "two-windows", "foreground", "handed-over", "notice-layout"],
     "players": ["bad-upload", "two-copies", "without-wasm"],
 }
 OTHER_CASES = {
