@@ -568,10 +568,12 @@ def check_handed_over(browser, sites, report):
     place = "sub-folder"
     address = sites.address(place)
     following = sites.next_version("1.0.1", page_too=False)
-    install(sites, browser, sites.first, place)
+    caches = install(sites, browser, sites.first, place)
     sites.put(following.folder.iterdir(), place)
-    reopen(browser, address, ready=lambda: next_version_in(browser, address, caches_of(browser, address)),
-           watched=True)
+    asked = sites.asked_for(place, WORKER)
+    reopen(browser, address)
+    browser.wait_for("an opening to ask the host for a newer worker", lambda: sites.asked_for(place, WORKER) > asked)
+    reopen(browser, address, ready=lambda: next_version_in(browser, address, caches), watched=True)
     check(worker_says(browser, "controller") == {"type": "VERSION", "label": following.label},
           "the next version's worker serves the page")
     browser.wait_for("the page to say that a newer version runs", lambda: notice(browser) == newer_running(following.label))
