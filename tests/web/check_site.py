@@ -580,6 +580,22 @@ def check_handed_over(browser, sites, report):
     check(text_of(browser, "versionNumber") == sites.first.label, "the page is the first version's")
 
 
+def check_press_of_older_page(browser, sites, report):
+    """A page made before messages were typed asks the waiting version to
+    take over with the bare word 'take over': the next version takes it,
+    and this page, which did not press, says that a newer version runs."""
+    place = "sub-folder"
+    following = sites.next_version("1.0.1")
+    install(sites, browser, sites.first, place)
+    sites.put(following.folder.iterdir(), place)
+    browser.driver.refresh()
+    browser.wait_for("the offer", lambda: notice(browser) == offer_of(following.label))
+    browser.js("window.velbraskNotLoadedAgain = true")
+    browser.js("return navigator.serviceWorker.getRegistration().then(r => r.waiting.postMessage('take over'))")
+    browser.wait_for("the page to say that a newer version runs", lambda: notice(browser) == newer_running(following.label))
+    check(browser.js("return window.velbraskNotLoadedAgain === true"), "a page that did not press does not load again")
+
+
 def check_notice_layout(browser, sites, report):
     """On each screen, a next version that arrives while the player types:
     nothing on the page moves from its opening through the offer, the
@@ -716,6 +732,7 @@ CHROMIUM_CASES = {
     "two-windows": check_two_windows,
     "foreground": check_foreground,
     "handed-over": check_handed_over,
+    "older-page-press": check_press_of_older_page,
     "notice-layout": check_notice_layout,
     "bad-upload": check_bad_uploads,
     "two-copies": check_two_copies,
@@ -725,7 +742,7 @@ CHROMIUM_CASES = {
 # own, an origin apart, since each start of Chromium costs more than a case.
 GROUPS = {
     "hosts": list(HOST_CASES),
-    "updates": ["reload", "two-windows", "foreground", "handed-over", "notice-layout"],
+    "updates": ["reload", "two-windows", "foreground", "handed-over", "older-page-press", "notice-layout"],
     "players": ["bad-upload", "two-copies", "without-wasm"],
 }
 OTHER_CASES = {
