@@ -194,10 +194,16 @@ def reopen(browser, address, ready=None, watched=False):
     open_page(browser, address)
 
 
+def label_shown(browser):
+    """The version the page's footer names, or None while the page is being
+    replaced."""
+    return js_or_none(browser, "return document.getElementById('versionNumber')?.textContent")
+
+
 def version_shown(browser, versions):
     """The label of the version that the page and the manifest it gets are
     of, or 'a mix'."""
-    label = js_or_none(browser, "return document.getElementById('version')?.textContent.split('версия ')[1]")
+    label = label_shown(browser)
     manifest = browser.driver.execute_cdp_cmd("Page.getAppManifest", {}).get("data")
     shown = {version.label: version for version in versions}.get(label)
     return label if shown and manifest == shown.manifest else f"a mix: the page of {label} with another manifest"
@@ -473,8 +479,7 @@ def check_switched(browser, address, versions):
     field.send_keys("20.02.33")
     browser.keys(Keys.LEFT, Keys.LEFT)
     browser.click("btnUpdate")
-    browser.wait_for("the page of the next version", lambda: js_or_none(
-        browser, "return document.getElementById('versionNumber').textContent") == following.label)
+    browser.wait_for("the page of the next version", lambda: label_shown(browser) == following.label)
     wait_until_ready(browser)
     check(version_shown(browser, versions) == following.label, "the page switches to the next version whole")
     check(controlled(browser), "the next version's worker controls the page")
@@ -511,20 +516,18 @@ def check_two_windows(browser, sites, report):
     browser.driver.switch_to.window(pressing)
     browser.wait_for("the offer in the window that presses", lambda: notice(browser) == offer_of(following.label))
     browser.click("btnUpdate")
-    browser.wait_for("the pressing window's switch", lambda: js_or_none(
-        browser, "return document.getElementById('versionNumber').textContent") == following.label)
+    browser.wait_for("the pressing window's switch", lambda: label_shown(browser) == following.label)
 
     browser.driver.switch_to.window(typing)
     browser.wait_for("the other window to say that a newer version runs",
                      lambda: notice(browser) == newer_running(following.label))
     check(browser.js("return window.velbraskNotLoadedAgain === true"), "the other window does not load again")
-    check(text_of(browser, "versionNumber") == sites.first.label, "the other window keeps its own version's page")
+    check(label_shown(browser) == sites.first.label, "the other window keeps its own version's page")
     check(field_state(browser) == ["20.05", 5, True], f"the other window keeps its field: {field_state(browser)}")
     browser.keys(".3306", Keys.ENTER)
     browser.wait_for("the other window's answer", lambda: text_of(browser, "answer").startswith("На 20.05.3306:"))
     browser.click("btnUpdate")
-    browser.wait_for("the other window's switch, pressed", lambda: js_or_none(
-        browser, "return document.getElementById('versionNumber').textContent") == following.label)
+    browser.wait_for("the other window's switch, pressed", lambda: label_shown(browser) == following.label)
     wait_until_ready(browser)
     check(field_state(browser) == ["20.05.3306", 10, True],
           f"its field outlives its own switch: {field_state(browser)}")
@@ -577,7 +580,7 @@ def check_handed_over(browser, sites, report):
     check(worker_says(browser, "controller") == {"type": "VERSION", "label": following.label},
           "the next version's worker serves the page")
     browser.wait_for("the page to say that a newer version runs", lambda: notice(browser) == newer_running(following.label))
-    check(text_of(browser, "versionNumber") == sites.first.label, "the page is the first version's")
+    check(label_shown(browser) == sites.first.label, "the page is the first version's")
 
 
 def check_press_of_older_page(browser, sites, report):
@@ -704,7 +707,7 @@ def check_in_engine(sites, report, start):
         check(browser.js("return document.title") == "Velbrask", f"{engine}: with the server gone, the page opens")
         wait_until_ready(browser)
         check(controlled(browser), f"{engine}: with the server gone, the worker opens the site")
-        label = browser.js("return document.getElementById('version').textContent.split('версия ')[1]")
+        label = label_shown(browser)
         check(label == sites.first.label, f"{engine}: offline, the site is {sites.first.label}: {label}")
         check_used_offline(browser, report, engine)
         if engine == "webkit":

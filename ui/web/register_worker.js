@@ -14,6 +14,7 @@
     }
     const element = id => document.getElementById(id);
     const today = element('today');
+    const switchNow = element('btnUpdate');
     const ownVersion = element('versionNumber').textContent;
 
     // The field as the player left it outlives a switch: its text, and the
@@ -36,7 +37,7 @@
     // player was using.
     let fieldInUse = document.activeElement === today;
     document.addEventListener('focusin', event => {
-        if (event.target !== element('btnUpdate')) {
+        if (event.target !== switchNow) {
             fieldInUse = event.target === today;
         }
     });
@@ -58,7 +59,7 @@
     });
     const say = text => {
         element('updateNotice').textContent = text;
-        element('btnUpdate').hidden = false;
+        switchNow.hidden = false;
         element('update').classList.add('ready');
     };
     const offer = async worker => say(`Готова версия ${await versionOf(worker)}. Она откроется при следующем запуске.`);
@@ -76,7 +77,7 @@
     let pressed = false;
     navigator.serviceWorker.addEventListener('controllerchange', () => pressed ? reload() : tellIfNewerRuns());
     tellIfNewerRuns();
-    element('btnUpdate').addEventListener('click', async () => {
+    switchNow.addEventListener('click', async () => {
         const waiting = (await navigator.serviceWorker.getRegistration())?.waiting;
         if (waiting) {
             pressed = true;
