@@ -42,7 +42,7 @@ CivilDate civil_date(DateSerial serial) {
     if (serial > last_chrono_serial) {
         return civil_from_serial(serial);
     }
-    const year_month_day date{serial_epoch + days{serial}};
+    const year_month_day date = calendar_date(serial);
     return {.year = static_cast<int>(date.year()),
             .month = static_cast<unsigned>(date.month()),
             .day = static_cast<unsigned>(date.day())};
@@ -65,8 +65,15 @@ std::string year_text(long long year_number) {
 }
 
 DateSerial date_serial(int year_number, unsigned month_number, unsigned day_number) {
-    const sys_days date{year{year_number} / month{month_number} / day{day_number}};
-    return static_cast<DateSerial>((date - serial_epoch).count());
+    return date_serial(year{year_number} / month{month_number} / day{day_number});
+}
+
+DateSerial date_serial(year_month_day date) {
+    return static_cast<DateSerial>((sys_days{date} - serial_epoch).count());
+}
+
+year_month_day calendar_date(DateSerial serial) {
+    return year_month_day{serial_epoch + days{serial}};
 }
 
 std::string date_text(DateSerial serial) noexcept {

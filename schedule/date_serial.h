@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <string>
 
@@ -21,5 +22,9 @@ std::string year_text(long long year);
 
 // The serial of a date that exists on that calendar, in the years 1 to 9999.
 DateSerial date_serial(int year, unsigned month, unsigned day);
+DateSerial date_serial(std::chrono::year_month_day date);
+
+// The date of a serial in the years <chrono> holds, up to 32767.
+std::chrono::year_month_day calendar_date(DateSerial serial);
 
 }  // namespace velbrask

@@ -13,9 +13,6 @@
 namespace velbrask {
 namespace {
 
-// Enough for a player who will miss the next one to plan the trip after.
-constexpr std::size_t sales_answered = 3;
-
 std::string date_and_distance(const SaleDay& sale) {
     return date_text(sale.date) + ", через " + days_in_russian(sale.days_away);
 }

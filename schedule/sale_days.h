@@ -18,6 +18,10 @@ struct SaleDay {
     bool operator==(const SaleDay&) const = default;
 };
 
+// How many sale days a player's answer names: enough for one who will miss
+// the next to plan the trip after.
+inline constexpr std::size_t sales_answered = 3;
+
 // By the report's rule and range, up to count sale days on or after today:
 // the listed sale days first, then the date from which it is on sale every
 // day, which ends the list. From that date on, today alone.
