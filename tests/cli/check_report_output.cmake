@@ -69,7 +69,11 @@ set(next_rows
   "2||cannot read the date '\\x1Bc': it is not a date in the form dd.mm.yyyy|--next^${escape}c"
   "2||cannot read the date '': it is not a date|--next="
   "2||option '--next' needs a date\nUsage: |--next"
-  "2||option '--next' is given twice\nUsage: |--next^1.1.3305^--next=2.2.3305")
+  "2||option '--next' is given twice\nUsage: |--next^1.1.3305^--next=2.2.3305"
+  "2||cannot read the date '31.04.3305': April has 30 days\nUsage: |--calendar^31.04.3305"
+  "2||cannot read the date '': it is not a date|--calendar="
+  "2||option '--calendar' is given twice|--calendar^--calendar"
+  "2||options '--next' and '--calendar' cannot be given together|--calendar^--next^1.1.3305")
 foreach(row IN LISTS next_rows)
   string(REGEX MATCH "^([^|]*)[|]([^|]*)[|](.*)[|]([^|]*)$" matched "${row}")
   set(status "${CMAKE_MATCH_1}")
@@ -84,11 +88,73 @@ foreach(row IN LISTS next_rows)
   endif()
 endforeach()
 
+# --calendar [DATE]: the sale days month by month, '*' on each, '+' on the
+# one from which every day; for a DATE, '@' on it, '>' on the sales its
+# answer names and '.' on the days before it. Piped, plain characters.
+# Rows: the arguments, separated by ^ | texts the output holds | texts it
+# must not, each list separated by ~.
+set(calendar_rows
+  "--calendar|\n                            3305\n~ Пн  Вт  Ср  Чт  Пт  Сб  Вс      Пн  Вт\
+~ 15  16  17  18* 19* 20  21\n~ 17+ 18* 19*~\n\n* продажа\n+ с этого дня — каждый день\n|@~>~ваша дата~${escape}"
+  "--calendar^16.03.3305|. 9 .10 .11 .12 .13 .14 .15*~\n@16  17  18  19  20  21  22 ~ 11 >12* 13 ~ 17 >18*>19* 20 \
+~@ ваша дата\n> ближайшая продажа\n. до вашей даты\n\nНа 16.03.3305: ближайшая продажа суб-модема — 12.06.3305\
+|${escape}"
+  "--calendar=18.6.3305|@18*>19*|>18*")
+foreach(row IN LISTS calendar_rows)
+  string(REPLACE "|" ";" row "${row}")
+  list(GET row 0 arguments)
+  list(GET row 1 held)
+  list(GET row 2 not_held)
+  string(REPLACE "^" ";" arguments "${arguments}")
+  run_report(${arguments})
+  if(NOT rc EQUAL 0 OR NOT err STREQUAL "")
+    message(SEND_ERROR "'${arguments}' gave exit ${rc}, stderr '${err}'")
+  endif()
+  string(REPLACE "~" ";" held "${held}")
+  foreach(text IN LISTS held)
+    string(FIND "${out}" "${text}" found)
+    if(found EQUAL -1)
+      message(SEND_ERROR "'${arguments}' does not print '${text}':\n${out}")
+    endif()
+  endforeach()
+  string(REPLACE "~" ";" not_held "${not_held}")
+  foreach(text IN LISTS not_held)
+    string(FIND "${out}" "${text}" found)
+    if(NOT found EQUAL -1)
+      message(SEND_ERROR "'${arguments}' prints '${text}':\n${out}")
+    endif()
+  endforeach()
+endforeach()
+
+# On a terminal the marks are coloured too, unless NO_COLOR or a dumb
+# terminal says not to. script(1) gives the program a terminal.
+find_program(SCRIPT script)
+if(SCRIPT AND NOT EMULATOR)
+  # environment | whether coloured
+  foreach(row "TERM=xterm|1" "TERM=xterm^NO_COLOR=1|0" "TERM=dumb|0")
+    string(REPLACE "|" ";" row "${row}")
+    list(GET row 0 terminal)
+    list(GET row 1 coloured)
+    string(REPLACE "^" ";" terminal "${terminal}")
+    execute_process(
+      COMMAND ${CMAKE_COMMAND} -E env --unset=NO_COLOR ${ENVIRONMENT} ${terminal}
+        ${SCRIPT} -qec "'${REPORT}' --calendar 16.03.3305" /dev/null
+      OUTPUT_VARIABLE out RESULT_VARIABLE rc)
+    string(FIND "${out}" "${escape}[1;32;1;7m>12*${escape}[0m" found)
+    string(FIND "${out}" "${escape}" any)
+    if(NOT rc EQUAL 0 OR NOT out MATCHES "На 16.03.3305"
+       OR (coloured AND found EQUAL -1) OR (NOT coloured AND NOT any EQUAL -1))
+      message(SEND_ERROR "on a terminal with ${terminal}, exit ${rc}, coloured ${coloured}:\n${out}")
+    endif()
+  endforeach()
+endif()
+
 # Standard output that takes nothing: a failure with the system's reason for
 # it, not an answer. Rows: arguments (none, or one) and what could not be
 # written.
 if(EXISTS /dev/full)
-  foreach(row "|the report" "--help|the usage" "--version|the version" "--next=16.03.3305|the answer")
+  foreach(row "|the report" "--help|the usage" "--version|the version" "--next=16.03.3305|the answer"
+              "--calendar|the calendar")
     string(REPLACE "|" ";" row "${row}")
     list(GET row 0 arguments)
     list(GET row 1 what)
