@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <utility>
 
 #include "schedule/availability_report.h"
 #include "schedule/day_rule.h"
@@ -30,28 +29,30 @@ std::vector<CalendarMonth> sale_calendar(std::optional<DateSerial> players_date)
         next_sales = sale_days_from(*players_date, sales_answered);
     }
     const auto named = [&](DateSerial date) {
-        return std::ranges::any_of(next_sales, [date](const SaleDay& sale) { return sale.date == date; });
+        // Emscripten's library has no std::ranges::any_of.
+        return std::any_of(next_sales.begin(), next_sales.end(), [date](const SaleDay& sale) { return sale.date == date; });
     };
 
     std::vector<CalendarMonth> calendar;
     const year_month_day from = calendar_date(first_sale);
     const year_month_day to = calendar_date(steady_state);
-    for (year_month month = from.year() / from.month(); month <= to.year() / to.month(); month += months{1}) {
-        const DateSerial first = date_serial(month / 1);
-        const auto length = static_cast<unsigned>((month / last).day());
-        CalendarMonth shown{.year = static_cast<int>(month.year()),
-                            .month = static_cast<unsigned>(month.month()),
-                            .first_weekday = weekday{sys_days{month / 1}}.iso_encoding() - 1,
-                            .days = {}};
-        for (DateSerial date = first; date < first + static_cast<DateSerial>(length); ++date) {
-            shown.days.push_back({.date = date,
-                                  .sale = on_sale(date),
-                                  .every_day_begins = date == steady_state,
-                                  .before = players_date && date < *players_date,
-                                  .players_date = players_date == date,
-                                  .next_sale = named(date)});
+    // Day by day: the C++ library Emscripten has adds a month to December
+    // of a year_month without moving on to the next year.
+    const DateSerial last_shown = date_serial(year_month_day{to.year() / to.month() / last});
+    for (DateSerial date = date_serial(from.year() / from.month() / 1); date <= last_shown; ++date) {
+        const year_month_day shown = calendar_date(date);
+        if (shown.day() == day{1}) {
+            calendar.push_back({.year = static_cast<int>(shown.year()),
+                                .month = static_cast<unsigned>(shown.month()),
+                                .first_weekday = weekday{sys_days{shown}}.iso_encoding() - 1,
+                                .days = {}});
         }
-        calendar.push_back(std::move(shown));
+        calendar.back().days.push_back({.date = date,
+                                        .sale = on_sale(date),
+                                        .every_day_begins = date == steady_state,
+                                        .before = players_date && date < *players_date,
+                                        .players_date = players_date == date,
+                                        .next_sale = named(date)});
     }
     return calendar;
 }

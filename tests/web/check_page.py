@@ -104,7 +104,7 @@ def contrast_ratios(browser):
         const ratios = {page: luminance(getComputedStyle(document.body).backgroundColor)};
         for (const element of document.querySelectorAll('h1, button, label, textarea, input, p:not([hidden])')) {
             if (element.getClientRects().length === 0) continue;
-            ratios[element.id || element.tagName + ':' + element.textContent.slice(0, 20)] =
+            ratios[element.id || `${element.tagName}.${element.className}:${element.textContent.slice(0, 20)}`] =
                 ratio(getComputedStyle(element).color, background(element));
         }
         const field = document.getElementById('today');
@@ -337,6 +337,141 @@ def check_contrast(browser, scheme):
         check(ratio >= 4.5, f"{name} has a readable contrast in {scheme}: {ratio:.2f}")
 
 
+# A day in the calendar, as a screen reader names it | its marks, with
+# 16.03.3305 in the field
+CALENDAR_DAYS = [
+    ("1 октября 3304", {"before"}),  # the calendar's first day
+    ("24 октября 3304", {"sale", "before"}),  # the first sale
+    ("15 марта 3305", {"sale", "before"}),
+    ("16 марта 3305", {"playersDate"}),
+    ("17 марта 3305", set()),
+    ("1 апреля 3305", set()),  # April 3305 has no sale
+    ("12 июня 3305", {"sale", "nextSale"}),
+    ("18 июня 3305", {"sale", "nextSale"}),
+    ("19 июня 3305", {"sale", "nextSale"}),
+    ("8 августа 3305", {"sale"}),  # the fourth sale, which the answer does not name
+    ("15 ноября 3309", {"sale"}),
+    ("8 января 3310", {"sale"}),  # the last listed
+    ("17 февраля 3310", {"sale", "everyDay"}),  # from it, every day
+    ("28 февраля 3310", {"sale"}),  # the calendar's last day
+]
+MARK_CLASSES = {"sale", "everyDay", "before", "playersDate", "nextSale"}
+
+
+def calendar_days(browser):
+    """Each day of the calendar: its accessible name and its marks."""
+    return {label.split(", ")[0]: (label, set(classes.split()) & MARK_CLASSES) for label, classes in browser.js("""
+        return [...document.querySelectorAll('#calendarYears button')].map(
+            button => [button.getAttribute('aria-label'), button.className]);""")}
+
+
+def press_day(browser, name):
+    """A real click on the day the calendar names so."""
+    browser.js("document.querySelector(`#calendarYears button[aria-label^='${arguments[0]},'],"
+               " #calendarYears button[aria-label='${arguments[0]}']`).id = 'pressedDay'", name)
+    browser.click("pressedDay")
+    browser.js("document.getElementById('pressedDay').removeAttribute('id')")
+
+
+def check_calendar(browser, report):
+    """The sale days as a calendar: the report's days, marked for the date
+    in the field, which a press on a day, a day's step or an arrow key in
+    the field asks about at once."""
+    browser.wait_for("the calendar", lambda: browser.js(
+        "return performance.getEntriesByName('velbrask-calendar').length > 0"))
+    months = browser.js("return [...document.querySelectorAll('#calendarYears caption')].map(c => c.textContent)")
+    years = browser.js("return [...document.querySelectorAll('#calendarYears h3')].map(h => h.textContent)")
+    check(len(months) == 65 and months[0] == "Октябрь" and months[-1] == "Февраль"
+          and years == [str(year) for year in range(3304, 3311)],
+          f"the calendar runs from October 3304 to February 3310: {len(months)} months, {years}")
+    ask(browser, "16.03.3305")
+    days = calendar_days(browser)
+    sales = [name for name, (_, marks) in days.items() if "sale" in marks]
+    listed = len(report.split("\n")[0].split(", "))
+    check(len(sales) == listed + 12 and sales[listed] == "17 февраля 3310",
+          f"its sale days are the report's {listed}, then every day from 17.02.3310: {len(sales)}")
+    for name, marks in CALENDAR_DAYS:
+        shown = days.get(name, (None, None))[1]
+        check(shown == marks, f"with 16.03.3305 asked, {name} is marked {sorted(marks)}: {shown}")
+    before = [marks for _, marks in days.values()]
+    first_after = list(days).index("16 марта 3305")
+    check(all("before" in marks for marks in before[:first_after]) and
+          not any("before" in marks for marks in before[first_after:]),
+          "the days before 16.03.3305, and no others, are dimmed")
+    check(days["12 июня 3305"][0] == "12 июня 3305, продажа, ближайшая продажа"
+          and days["16 марта 3305"][0] == "16 марта 3305, ваша дата"
+          and days["24 октября 3304"][0] == "24 октября 3304, продажа, до вашей даты",
+          f"each mark is said: {[days[name][0] for name in ('12 июня 3305', '16 марта 3305', '24 октября 3304')]}")
+
+    # What a player does to change the date | the date then in the field
+    field = lambda: browser.js("return document.getElementById('today').value")
+
+    def key_in_field(key):
+        browser.js("document.getElementById('today').focus()")
+        browser.keys(key)
+
+    steps = [
+        ("a press on 12.06.3305", lambda: press_day(browser, "12 июня 3305"), "12.06.3305"),
+        ("a day back", lambda: browser.click("dayBack"), "11.06.3305"),
+        ("a day forward", lambda: browser.click("dayForward"), "12.06.3305"),
+        ("the down arrow in the field", lambda: key_in_field(Keys.ARROW_DOWN), "11.06.3305"),
+        ("the up arrow in the field", lambda: key_in_field(Keys.ARROW_UP), "12.06.3305"),
+    ]
+    for how, step, date in steps:
+        step()
+        browser.wait_for(f"the answer after {how}", lambda: text_of(browser, "answer").startswith(f"На {date}:"))
+        check(field() == date, f"{how} puts {date} in the field: {field()!r}")
+    check(calendar_days(browser)["12 июня 3305"][1] == {"sale", "nextSale", "playersDate"},
+          "the day asked is marked as the player's, and as the next sale")
+
+    # The keyboard reaches the calendar at the player's date, and the
+    # arrows move from it. Firefox's keys never press a button.
+    if browser.engine != "firefox":
+        browser.js("document.getElementById('answer').scrollIntoView()")
+        current = browser.js("return [...document.querySelectorAll('#calendarYears button')]"
+                             ".filter(b => b.tabIndex === 0).map(b => b.getAttribute('aria-label'))")
+        check(current == ["12 июня 3305, продажа, ваша дата, ближайшая продажа"],
+              f"one day takes Tab, the player's date: {current}")
+        browser.js("document.querySelector('#calendarYears button[tabindex=\"0\"]').focus()")
+        browser.keys(Keys.ARROW_DOWN, Keys.ARROW_RIGHT, Keys.ENTER)
+        browser.wait_for("the answer for the day pressed by the keyboard",
+                         lambda: text_of(browser, "answer").startswith("На 20.06.3305:"))
+    ask(browser, "16.03.3305")
+
+
+def check_calendar_layout(browser, case):
+    """The calendar takes the width it has, and no more."""
+    width, height, scale, phone = SCREENS[case]
+    screens = [(360, 740), (320, 568)] if phone else [(1920, 1080)]
+    for wide, tall in screens:
+        browser.set_screen(wide, tall, scale, phone)
+        check(no_sideways_scrolling(browser), f"the calendar needs no sideways scrolling at {wide} px")
+        if wide == 1920:
+            side = browser.js("return new Set([...document.querySelectorAll('#calendarYears .year')]"
+                              ".map(year => Math.round(year.getBoundingClientRect().top))).size")
+            check(side <= 3, f"at 1920 px, years stand side by side: {side} rows of years")
+    if phone and browser.engine == "chromium":
+        browser.set_font_size(32)
+        check(no_sideways_scrolling(browser), "the calendar needs no sideways scrolling at 320 px at 200 % text")
+        browser.set_font_size(16)
+    browser.set_screen(width, height, scale, phone)
+
+
+def check_calendar_tree(browser):
+    """A screen reader finds each month as a table named by its month, and
+    each day as a button that says its marks."""
+    nodes = browser.accessible_nodes()
+    tables = [n["name"] for n in nodes if n["role"] == "table"]
+    check(len(tables) == 65 and tables[:3] == ["Октябрь", "Ноябрь", "Декабрь"],
+          f"each month is a table named by it: {tables[:4]}, {len(tables)} in all")
+    buttons = {n["name"] for n in nodes if n["role"] == "button"}
+    for name in ("16 марта 3305, ваша дата", "12 июня 3305, продажа, ближайшая продажа",
+                 "17 февраля 3310, продажа, с этого дня — каждый день", "24 октября 3304, продажа, до вашей даты"):
+        check(name in buttons, f"a screen reader hears the button {name!r}")
+    check([n for n in nodes if n["role"] == "region" and n["name"] == "Календарь продаж"],
+          "the calendar is a region named by its heading")
+
+
 def check_installed_app(page):
     """As an installed app, under the system's title bar, which names it:
     no caption or frame of the page's own above the question, and the
@@ -376,13 +511,17 @@ def check_player_case(browser, case, page, report):
     check_next_sale(browser, report)
     check_accessible_tree(browser)
     check_layout(browser, case)
-    for scheme in ("light", "dark"):
-        check_contrast(browser, scheme)
-    browser.set_colour_scheme("light")
     requests = browser.requests_of(page.as_uri())
     check(requests == [page.as_uri()], f"the page asks for nothing but itself: {requests}")
     check_kept_date(browser)
     check_reply_in_view(browser, case, page, SCREENS[case][2])
+    check_calendar(browser, report)
+    check_calendar_layout(browser, case)
+    check_calendar_tree(browser)
+    # With every kind of mark on the calendar.
+    for scheme in ("light", "dark"):
+        check_contrast(browser, scheme)
+    browser.set_colour_scheme("light")
     problems = browser.console_problems()
     check(problems == [], f"the console has no error or warning: {problems}")
 
@@ -396,9 +535,11 @@ def check_firefox_case(browser, case, page, report):
     check_report_presses(browser, report)
     check_next_sale(browser, report)
     check_layout(browser, case)
-    check_contrast(browser, "light")
     check_kept_date(browser)
     check_reply_in_view(browser, case, page, SCREENS[case][2])
+    check_calendar(browser, report)
+    check_calendar_layout(browser, case)
+    check_contrast(browser, "light")
     problems = browser.console_problems()
     check(problems == [], f"the console has no error or warning: {problems}")
 
@@ -407,6 +548,7 @@ def check_firefox_dark(browser, case, page, report):
     open_player_case(browser, case, page)
     browser.click("btnCalc")
     browser.wait_for("the report", lambda: box_text(browser) == report)
+    check_calendar(browser, report)
     check_contrast(browser, "dark")
 
 
@@ -422,6 +564,8 @@ def check_webkit_case(browser, case, page, report):
     check_report_presses(browser, report)
     check_next_sale(browser, report)
     check_kept_date(browser)
+    check_calendar(browser, report)
+    check_calendar_layout(browser, case)
     print(f"webkit-{case}: the console is not checked: WebKitGTK's WebDriver gives no console log")
 
 
@@ -555,6 +699,7 @@ def check_without_wasm(browser, page, report):
     browser.wait_for("the report", lambda: box_text(browser) != "")
     check(box_text(browser) == report, f"{browser.engine}, without WebAssembly: Calc gives the report")
     check_next_sale(browser, report)
+    check_calendar(browser, report)
     if browser.engine == "webkit":
         print("webkit, without WebAssembly: the console is not checked: WebKitGTK's WebDriver gives no console log")
         return

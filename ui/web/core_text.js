@@ -20,5 +20,8 @@ Module['text'] = (() => {
         report: () => read(_velbrask_report()),
         nextSales: text => withText(text, _velbrask_next_sales),
         dateProblem: text => withText(text, _velbrask_date_problem),
+        calendar: () => JSON.parse(read(_velbrask_calendar())),
+        calendarMarks: text => withText(text, _velbrask_calendar_marks),
+        stepDate: (text, days) => withText(text, pointer => _velbrask_step_date(pointer, days)),
     };
 })();

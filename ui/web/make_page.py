@@ -28,7 +28,7 @@ def page_text(arguments, site_head="", site_notice="", site_script="", site_sour
     allows besides the page's."""
     read = lambda path: path.read_text(encoding="utf-8")
     style = read(arguments.style)
-    script = read(arguments.script) + site_script
+    script = "".join(read(path) for path in arguments.script) + site_script
     core = read(arguments.core)
     core_without_wasm = read(arguments.core_without_wasm)
     # Text that would end a script element, or make the parser take what
@@ -66,8 +66,10 @@ def page_text(arguments, site_head="", site_notice="", site_script="", site_sour
 
 
 def add_page_arguments(parser, required=True):
-    for name in ("template", "style", "core", "core-without-wasm", "script", "icon", "notices"):
+    for name in ("template", "style", "core", "core-without-wasm", "icon", "notices"):
         parser.add_argument("--" + name, required=required, type=pathlib.Path)
+    # The page's own scripts, run in this order as one.
+    parser.add_argument("--script", required=required, type=pathlib.Path, nargs="+")
     for name in ("version", "copyright", "emscripten-version"):
         parser.add_argument("--" + name, required=required)
 

@@ -9,6 +9,13 @@
     const today = element('today');
     const todayProblem = element('todayProblem');
     const answer = element('answer');
+    // Drawn once the schedule has started.
+    let calendar = null;
+    let marks = '';
+    const mark = newMarks => {
+        marks = newMarks;
+        calendar?.mark(marks);
+    };
 
     // The schedule starts once the page has shown, or at a press before
     // that: only then is its script parsed. Where WebAssembly is off
@@ -84,6 +91,7 @@
     today.addEventListener('input', () => {
         if (today.value !== answered) {
             answer.textContent = '';
+            mark('');
         }
     });
     const ask = (schedule, text, bringIntoView) => {
@@ -92,11 +100,13 @@
         if (problem) {
             today.setAttribute('aria-invalid', 'true');
             answer.textContent = '';
+            mark('');
         } else {
             today.removeAttribute('aria-invalid');
             answer.textContent = schedule.nextSales(text);
             answered = text;
             keptDate.write(text);
+            mark(schedule.calendarMarks(text));
         }
         if (bringIntoView) {
             (problem ? todayProblem : answer).scrollIntoView({block: 'nearest'});
@@ -109,12 +119,39 @@
     }));
     element('nextSale').addEventListener('submit', withCore(schedule => ask(schedule, today.value, true)));
 
+    // The in-game date moves on a day at a time: a day back or forward, by
+    // the buttons beside the field or its arrow keys, is asked at once. A
+    // text that is not a date gets its reason.
+    const stepBy = days => withCore(schedule => {
+        today.value = schedule.stepDate(today.value, days) || today.value;
+        ask(schedule, today.value, true);
+    });
+    element('dayBack').addEventListener('click', stepBy(-1));
+    element('dayForward').addEventListener('click', stepBy(1));
+    const keySteps = {ArrowUp: stepBy(1), ArrowDown: stepBy(-1)};
+    today.addEventListener('keydown', event => {
+        if (!event.altKey && !event.ctrlKey && !event.metaKey && !event.shiftKey) {
+            keySteps[event.key]?.(event);
+        }
+    });
+
+    // A day pressed in the calendar is asked as if typed.
+    const drawCalendar = schedule => {
+        calendar = drawSaleCalendar(schedule, element('calendarLegend'), element('calendarYears'), text => {
+            today.value = text;
+            ask(schedule, text, false);
+        });
+        calendar.mark(marks);
+        calendar.drawn.then(() => performance.mark('velbrask-calendar'));
+    };
+
     // Once the page has shown, since storage may keep it waiting. Text
     // already in the field (typed, or kept over a switch to a new version)
     // stays, and the kept date is answered only if the field still holds it
     // once the schedule has started.
     requestAnimationFrame(() => setTimeout(() => {
         const started = startCore();
+        started.then(drawCalendar, () => {});
         const kept = keptDate.read();
         if (kept) {
             today.value ||= kept;
