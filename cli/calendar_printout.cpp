@@ -67,13 +67,18 @@ std::string day_cell(const CalendarDay& day, unsigned number, bool colour) {
     if (!colour || (where == nullptr && kind == nullptr)) {
         return cell;
     }
-    std::string codes;
+    // Appends, not +, which GCC 12 takes for an overlapping copy.
+    std::string coloured = "\x1b[";
     for (const Mark* mark : {kind, where}) {
         if (mark != nullptr) {
-            codes += (codes.empty() ? "" : ";") + std::string{mark->colour};
+            coloured += coloured.back() == '[' ? "" : ";";
+            coloured += mark->colour;
         }
     }
-    return "\x1b[" + codes + "m" + cell + "\x1b[0m";
+    coloured += 'm';
+    coloured += cell;
+    coloured += "\x1b[0m";
+    return coloured;
 }
 
 // The month's lines: its name, the weekdays and six weeks, blank where it
@@ -82,7 +87,9 @@ std::array<std::string, 8> month_lines(const CalendarMonth& month, bool colour) 
     std::array<std::string, 8> lines;
     lines[0] = centred(velbrask::month_names.at(month.month - 1), month_width);
     for (const std::string_view weekday : velbrask::weekday_abbreviations) {
-        lines[1] += " " + std::string{weekday} + " ";
+        lines[1] += ' ';
+        lines[1] += weekday;
+        lines[1] += ' ';
     }
     std::size_t column = month.first_weekday;
     std::size_t week = 2;
@@ -111,7 +118,9 @@ std::string calendar_printout(const std::vector<CalendarMonth>& calendar, bool c
         const int year = month->year;
         std::string title = centred(velbrask::year_text(year), width);
         trim_end(title);
-        text += (text.empty() ? "" : "\n") + title + "\n";
+        text += text.empty() ? "" : "\n";
+        text += title;
+        text += '\n';
         while (month != calendar.end() && month->year == year) {
             std::array<std::array<std::string, 8>, months_across> across;
             std::size_t shown = 0;
@@ -132,7 +141,8 @@ std::string calendar_printout(const std::vector<CalendarMonth>& calendar, bool c
                 }
                 trim_end(line);
                 if (!line.empty() || row < 2) {
-                    text += line + "\n";
+                    text += line;
+                    text += '\n';
                 }
             }
         }
@@ -143,7 +153,10 @@ std::string calendar_printout(const std::vector<CalendarMonth>& calendar, bool c
         legend.insert(legend.end(), {&players_date, &next_sale, &before});
     }
     for (const Mark* mark : legend) {
-        text += std::string(1, mark->symbol) + " " + std::string{mark->word} + "\n";
+        text += mark->symbol;
+        text += ' ';
+        text += mark->word;
+        text += '\n';
     }
     return text;
 }

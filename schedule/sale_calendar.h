@@ -12,7 +12,7 @@ namespace velbrask {
 // A day as the calendar shows it: whether the sub-modem is on sale, and,
 // once a player gives their in-game date, where the day stands from it.
 struct CalendarDay {
-    DateSerial date;
+    DateSerial date = 0;
     bool sale = false;              // a listed day, or any day from the steady state on
     bool every_day_begins = false;  // the date from which it is on sale every day
     bool before = false;            // before the player's date
@@ -23,9 +23,9 @@ struct CalendarDay {
 };
 
 struct CalendarMonth {
-    int year;
-    unsigned month;                 // 1 to 12
-    unsigned first_weekday;         // of its first day: 0 Monday to 6 Sunday
+    int year = 0;
+    unsigned month = 0;             // 1 to 12
+    unsigned first_weekday = 0;     // of its first day: 0 Monday to 6 Sunday
     std::vector<CalendarDay> days;  // from the 1st to its last
 };
 

@@ -25,10 +25,15 @@ std::optional<velbrask::DateSerial> typed_date(const char* typed) {
     return serial == nullptr ? std::nullopt : std::optional{*serial};
 }
 
-// A JSON string; the texts here hold no quote, backslash or control
-// character.
-std::string json(std::string_view text) {
-    return "\"" + std::string{text} + "\"";
+// Appends a JSON member, its value a string; the texts here hold no
+// quote, backslash or control character. Appends, not +, which GCC 12
+// takes for an overlapping copy.
+void add_member(std::string& json, std::string_view name, std::string_view value) {
+    json += '"';
+    json += name;
+    json += R"(":")";
+    json += value;
+    json += R"(",)";
 }
 
 }  // namespace
@@ -59,22 +64,40 @@ const char* velbrask_next_sales(const char* typed) {
 const char* velbrask_calendar() {
     static std::string text;
     const std::vector<velbrask::CalendarMonth> calendar = velbrask::sale_calendar(std::nullopt);
-    text = "{\"first\":" + json(velbrask::date_text(calendar.front().days.front().date)) + ",\"weekdays\":[";
+    text.clear();
+    text += '{';
+    add_member(text, "first", velbrask::date_text(calendar.front().days.front().date));
+    text += R"("weekdays":[)";
     for (const std::string_view weekday : velbrask::weekday_abbreviations) {
-        text += json(weekday) + (weekday == velbrask::weekday_abbreviations.back() ? "]" : ",");
+        text += '"';
+        text += weekday;
+        text += R"(",)";
     }
-    text += ",\"words\":{\"sale\":" + json(velbrask::sale_word) + ",\"everyDay\":" + json(velbrask::every_day_word) +
-            ",\"playersDate\":" + json(velbrask::players_date_word) + ",\"nextSale\":" +
-            json(velbrask::next_sale_word) + ",\"before\":" + json(velbrask::before_word) + "},\"months\":[";
+    text.back() = ']';
+    text += R"(,"words":{)";
+    add_member(text, "sale", velbrask::sale_word);
+    add_member(text, "everyDay", velbrask::every_day_word);
+    add_member(text, "playersDate", velbrask::players_date_word);
+    add_member(text, "nextSale", velbrask::next_sale_word);
+    add_member(text, "before", velbrask::before_word);
+    text.back() = '}';
+    text += R"(,"months":[)";
     for (const velbrask::CalendarMonth& month : calendar) {
         const std::string year = velbrask::year_text(month.year);
-        text += "{\"name\":" + json(velbrask::month_names.at(month.month - 1)) + ",\"year\":" + json(year) +
-                ",\"of\":" + json(std::string{velbrask::month_names_in_dates.at(month.month - 1)} + " " + year) +
-                ",\"weekday\":" + static_cast<char>('0' + month.first_weekday) + ",\"days\":\"";
+        text += '{';
+        add_member(text, "name", velbrask::month_names.at(month.month - 1));
+        add_member(text, "year", year);
+        std::string of{velbrask::month_names_in_dates.at(month.month - 1)};
+        of += ' ';
+        of += year;
+        add_member(text, "of", of);
+        text += R"("weekday":)";
+        text += static_cast<char>('0' + month.first_weekday);
+        text += R"(,"days":")";
         for (const velbrask::CalendarDay& day : month.days) {
             text += day.every_day_begins ? 'e' : day.sale ? 's' : '.';
         }
-        text += "\"},";
+        text += R"("},)";
     }
     text.back() = ']';
     text += '}';
