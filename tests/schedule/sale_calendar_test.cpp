@@ -7,21 +7,14 @@
 #include <optional>
 #include <set>
 #include <string>
-#include <variant>
 #include <vector>
 
 #include "schedule/availability_report.h"
-#include "schedule/date_reading.h"
 #include "tests/schedule/civil_days.h"
+#include "tests/schedule/typed_date.h"
 
 namespace velbrask {
 namespace {
-
-DateSerial date_of(const std::string& text) {
-    const DateReading read = read_date_text(text);
-    EXPECT_TRUE(std::holds_alternative<DateSerial>(read)) << text;
-    return std::holds_alternative<DateSerial>(read) ? std::get<DateSerial>(read) : 0;
-}
 
 std::vector<CalendarDay> days_of(const std::vector<CalendarMonth>& calendar) {
     std::vector<CalendarDay> days;
@@ -32,7 +25,7 @@ std::vector<CalendarDay> days_of(const std::vector<CalendarMonth>& calendar) {
 }
 
 const CalendarDay* find_day(const std::vector<CalendarDay>& days, const std::string& text) {
-    const DateSerial date = date_of(text);
+    const DateSerial date = date_of_text(text);
     for (const CalendarDay& day : days) {
         if (day.date == date) {
             return &day;
@@ -66,7 +59,7 @@ TEST(SaleCalendar, ItsSaleDaysAreTheReportsUpToTheDayFromWhichEveryDay) {
     const AvailabilityReport report = build_availability_report();
     std::string listed;
     for (const CalendarDay& day : days) {
-        if (day.sale && day.date < date_of("17.02.3310")) {
+        if (day.sale && day.date < date_of_text("17.02.3310")) {
             listed += (listed.empty() ? "" : ", ") + date_text(day.date);
         }
     }
@@ -111,7 +104,7 @@ TEST(SaleCalendar, MarksThePlayersDateTheSalesItsAnswerNamesAndTheDaysBefore) {
     for (const auto& [players_date, next_sales] : cases) {
         const std::string name = players_date.value_or("no date");
         const std::optional<DateSerial> date =
-            players_date ? std::optional<DateSerial>(date_of(*players_date)) : std::nullopt;
+            players_date ? std::optional<DateSerial>(date_of_text(*players_date)) : std::nullopt;
         std::set<std::string> named;
         for (const CalendarDay& day : days_of(sale_calendar(date))) {
             const std::string text = date_text(day.date);

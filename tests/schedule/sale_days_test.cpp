@@ -14,15 +14,10 @@
 #include "schedule/availability_report.h"
 #include "schedule/date_reading.h"
 #include "tests/schedule/civil_days.h"
+#include "tests/schedule/typed_date.h"
 
 namespace velbrask {
 namespace {
-
-DateSerial serial_of(const std::string& text) {
-    const DateReading read = read_date_text(text);
-    EXPECT_TRUE(std::holds_alternative<DateSerial>(read)) << text;
-    return std::holds_alternative<DateSerial>(read) ? std::get<DateSerial>(read) : 0;
-}
 
 // Days between two dates by an independent day count.
 long long days_between(const std::string& from, const std::string& to) {
@@ -58,21 +53,21 @@ TEST(SaleDaysFrom, AcrossItsRegionsAndTheDaysThatMatter) {
         for (const std::string& sale : expected) {
             const bool every_day = sale.front() == '*';
             const std::string date = every_day ? sale.substr(1) : sale;
-            want.push_back({.date = serial_of(date),
+            want.push_back({.date = date_of_text(date),
                             .days_away = static_cast<int>(days_between(today, date)),
                             .every_day = every_day});
         }
-        EXPECT_EQ(sale_days_from(serial_of(today), 3), want) << today;
+        EXPECT_EQ(sale_days_from(date_of_text(today), 3), want) << today;
     }
 }
 
 TEST(SaleDaysFrom, GivesAtMostTheCountAskedFor) {
     // Before the listed days, on the first day of sales every day, and after it.
     for (const char* day : {"16.03.3305", "17.02.3310", "01.01.3320"}) {
-        EXPECT_TRUE(sale_days_from(serial_of(day), 0).empty()) << day;
-        EXPECT_EQ(sale_days_from(serial_of(day), 1).size(), 1U) << day;
+        EXPECT_TRUE(sale_days_from(date_of_text(day), 0).empty()) << day;
+        EXPECT_EQ(sale_days_from(date_of_text(day), 1).size(), 1U) << day;
     }
-    const DateSerial today = serial_of("16.03.3305");
+    const DateSerial today = date_of_text("16.03.3305");
     // All that remain: the listed days from 12.06.3305 on, then 17.02.3310.
     const std::vector<SaleDay> all = sale_days_from(today, 1000);
     ASSERT_EQ(all.size(), 64U);
@@ -86,10 +81,10 @@ TEST(SaleDaysFrom, AgreesWithTheReportOnEveryDay) {
     const AvailabilityReport report = build_availability_report();
     std::vector<DateSerial> listed;
     for (std::size_t at = 0; at < report[0].size(); at += 12) {
-        listed.push_back(serial_of(report[0].substr(at, 10)));
+        listed.push_back(date_of_text(report[0].substr(at, 10)));
     }
     ASSERT_EQ(listed.size(), 71U);
-    const DateSerial steady_state = serial_of(report[1].substr(report[1].find("17."), 10));
+    const DateSerial steady_state = date_of_text(report[1].substr(report[1].find("17."), 10));
     for (DateSerial today = listed.front() - 100; today <= steady_state + 10; ++today) {
         std::vector<DateSerial> expected;
         if (today >= steady_state) {
