@@ -28,12 +28,13 @@ struct Mark {
     char symbol;
     std::string_view colour;
 };
-constexpr Mark sale{velbrask::sale_word, '*', "1;32"};
-constexpr Mark every_day{velbrask::every_day_word, '+', "1;32"};
-constexpr Mark players_date{velbrask::players_date_word, '@', "1;4;36"};
-constexpr Mark next_sale{velbrask::next_sale_word, '>', "1;7"};
-// Dim, and not bold even on a sale day.
-constexpr Mark before{velbrask::before_word, '.', "22;2"};
+// Backgrounds with black text, as the page fills its days, which read on a
+// light terminal as on a dark one; the player's date reversed.
+constexpr Mark sale{velbrask::sale_word, '*', "30;42"};
+constexpr Mark every_day{velbrask::every_day_word, '+', "30;42;4"};
+constexpr Mark players_date{velbrask::players_date_word, '@', "1;7"};
+constexpr Mark next_sale{velbrask::next_sale_word, '>', "30;43"};
+constexpr Mark before{velbrask::before_word, '.', "2"};
 
 // Columns a UTF-8 text takes on a terminal: every character here takes one,
 // and a colour code none.

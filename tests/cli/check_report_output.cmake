@@ -140,7 +140,7 @@ if(SCRIPT AND NOT EMULATOR)
       COMMAND ${CMAKE_COMMAND} -E env --unset=NO_COLOR ${ENVIRONMENT} ${terminal}
         ${SCRIPT} -qec "'${REPORT}' --calendar 16.03.3305" /dev/null
       OUTPUT_VARIABLE out RESULT_VARIABLE rc)
-    string(FIND "${out}" "${escape}[1;32;1;7m>12*${escape}[0m" found)
+    string(FIND "${out}" "${escape}[30;42;30;43m>12*${escape}[0m" found)
     string(FIND "${out}" "${escape}" any)
     if(NOT rc EQUAL 0 OR NOT out MATCHES "На 16.03.3305"
        OR (coloured AND found EQUAL -1) OR (NOT coloured AND NOT any EQUAL -1))
