@@ -59,7 +59,10 @@ std::string centred(std::string_view text, std::size_t width) {
 }
 
 std::string day_cell(const CalendarDay& day, unsigned number, bool colour) {
-    const Mark* where = day.players_date ? &players_date : day.next_sale ? &next_sale : day.before ? &before : nullptr;
+    const Mark* where = day.players_date ? &players_date
+                        : day.next_sale  ? &next_sale
+                        : day.before     ? &before
+                                         : nullptr;
     const Mark* kind = day.every_day_begins ? &every_day : day.sale ? &sale : nullptr;
     std::string cell(1, where != nullptr ? where->symbol : ' ');
     cell += number < 10 ? ' ' : static_cast<char>('0' + number / 10);
@@ -125,7 +128,8 @@ std::string calendar_printout(const std::vector<CalendarMonth>& calendar, bool c
         while (month != calendar.end() && month->year == year) {
             std::array<std::array<std::string, 8>, months_across> across;
             std::size_t shown = 0;
-            for (; shown < months_across && month != calendar.end() && month->year == year; ++shown, ++month) {
+            for (; shown < months_across && month != calendar.end() && month->year == year;
+                 ++shown, ++month) {
                 across.at(shown) = month_lines(*month, colour);
                 marks_players_date |= std::ranges::any_of(month->days, [](const CalendarDay& day) {
                     return day.players_date || day.before || day.next_sale;

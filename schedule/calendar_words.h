@@ -9,9 +9,9 @@ namespace velbrask {
 
 // The Russian a calendar of the sale days is read in, the same in every
 // front end.
-inline constexpr std::array<std::string_view, 12> month_names = {
-    "Январь", "Февраль", "Март",     "Апрель",  "Май",    "Июнь",
-    "Июль",   "Август",  "Сентябрь", "Октябрь", "Ноябрь", "Декабрь"};
+inline constexpr std::array<std::string_view, 12> month_names = {"Январь",   "Февраль", "Март",   "Апрель",
+                                                                 "Май",      "Июнь",    "Июль",   "Август",
+                                                                 "Сентябрь", "Октябрь", "Ноябрь", "Декабрь"};
 // As a date says it: "12 июня".
 inline constexpr std::array<std::string_view, 12> month_names_in_dates = {
     "января", "февраля", "марта",    "апреля",  "мая",    "июня",

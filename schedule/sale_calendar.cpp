@@ -30,7 +30,8 @@ std::vector<CalendarMonth> sale_calendar(std::optional<DateSerial> players_date)
     }
     const auto named = [&](DateSerial date) {
         // Emscripten's library has no std::ranges::any_of.
-        return std::any_of(next_sales.begin(), next_sales.end(), [date](const SaleDay& sale) { return sale.date == date; });
+        return std::any_of(next_sales.begin(), next_sales.end(),
+                           [date](const SaleDay& sale) { return sale.date == date; });
     };
 
     std::vector<CalendarMonth> calendar;

@@ -71,16 +71,14 @@ TEST(SaleCalendar, ItsSaleDaysAreTheReportsUpToTheDayFromWhichEveryDay) {
         bool sale;
         bool every_day_begins;
     } cases[] = {
-        {"01.10.3304", false, false},  // the calendar's first day
-        {"23.10.3304", false, false},  // the day before the first sale
-        {"24.10.3304", true, false},   // the first sale
-        {"01.04.3305", false, false},  // April 3305 has none
-        {"30.04.3305", false, false},
-        {"15.11.3309", true, false},  // in 3309
-        {"08.01.3310", true, false},  // the last listed
-        {"16.02.3310", false, false},
-        {"17.02.3310", true, true},  // named by the report's second line
-        {"28.02.3310", true, false},  // and every day after it
+        {"01.10.3304", false, false},                               // the calendar's first day
+        {"23.10.3304", false, false},                               // the day before the first sale
+        {"24.10.3304", true, false},                                // the first sale
+        {"01.04.3305", false, false},                               // April 3305 has none
+        {"30.04.3305", false, false}, {"15.11.3309", true, false},  // in 3309
+        {"08.01.3310", true, false},                                // the last listed
+        {"16.02.3310", false, false}, {"17.02.3310", true, true},   // named by the report's second line
+        {"28.02.3310", true, false},                                // and every day after it
     };
     for (const auto& [date, sale, every_day_begins] : cases) {
         const CalendarDay* day = find_day(days, date);

@@ -113,7 +113,10 @@ const char* velbrask_calendar_marks(const char* typed) {
     if (const std::optional<velbrask::DateSerial> date = typed_date(typed)) {
         for (const velbrask::CalendarMonth& month : velbrask::sale_calendar(date)) {
             for (const velbrask::CalendarDay& day : month.days) {
-                text += day.players_date ? (day.next_sale ? 'x' : 'd') : day.next_sale ? 'n' : day.before ? 'b' : '.';
+                text += day.players_date ? (day.next_sale ? 'x' : 'd')
+                        : day.next_sale  ? 'n'
+                        : day.before     ? 'b'
+                                         : '.';
             }
         }
     }
