@@ -195,17 +195,18 @@ def check_accessible_tree(browser):
     said += [n[key] or "" for n in nodes for key in ("name", "description")]
     latin = set(re.findall(r"[A-Za-z]+", " ".join(said))) - {"Velbrask", "Calc"}
     check(not latin, f"the page's words are Russian but Velbrask and Calc: {sorted(latin)}")
-    check(live_regions(browser) == EXPECTED_LIVE_REGIONS,
-          f"the answer and the reason are polite live regions: {live_regions(browser)}")
+    regions = live_regions(nodes)
+    check(regions == EXPECTED_LIVE_REGIONS, f"the answer and the reason are polite live regions: {regions}")
 
 
 # The reason a date is refused, then the answer.
 EXPECTED_LIVE_REGIONS = [("paragraph", "polite"), ("status", "polite")]
 
 
-def live_regions(browser):
-    """Role and politeness of each live region, in the page's order."""
-    return [(n["role"], n["live"]) for n in browser.accessible_nodes()
+def live_regions(nodes):
+    """Role and politeness of each live region among a page's accessible
+    nodes, in the page's order."""
+    return [(n["role"], n["live"]) for n in nodes
             if n.get("live") and n["role"] not in ("StaticText", "InlineTextBox")]
 
 
@@ -504,8 +505,8 @@ def check_player_case(browser, case, page, report):
     check(browser.js("return document.title") == "Velbrask", "the title is Velbrask")
     check(browser.js("return document.documentElement.lang") == "ru", "the page is in Russian")
     browser.wait_for("the focus on Calc", lambda: focused(browser) == "btnCalc")
-    check(live_regions(browser) == EXPECTED_LIVE_REGIONS,
-          f"before the first answer, its live regions are there: {live_regions(browser)}")
+    regions = live_regions(browser.accessible_nodes())
+    check(regions == EXPECTED_LIVE_REGIONS, f"before the first answer, its live regions are there: {regions}")
     check_field_and_version(browser, page)
     check_report_presses(browser, report)
     check_next_sale(browser, report)
