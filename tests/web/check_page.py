@@ -461,7 +461,7 @@ def check_calendar_layout(browser, case):
 def check_calendar_tree(browser):
     """A screen reader finds each month as a table named by its month, and
     each day as a button that says its marks."""
-    nodes = browser.accessible_nodes()
+    nodes = browser.accessible_nodes(within="#calendar")
     tables = [n["name"] for n in nodes if n["role"] == "table"]
     check(len(tables) == 65 and tables[:3] == ["Октябрь", "Ноябрь", "Декабрь"],
           f"each month is a table named by it: {tables[:4]}, {len(tables)} in all")
@@ -488,7 +488,8 @@ def check_installed_app(page):
         """)
         check(shown["standalone"] and shown["header"] <= 1 and shown["question"] <= 2 * shown["em"],
               f"as an installed app the question comes first, under the system's title bar: {shown}")
-        check([n for n in browser.accessible_nodes() if n["role"] == "heading" and n["name"] == "Velbrask"],
+        check([n for n in browser.accessible_nodes(within="header")
+               if n["role"] == "heading" and n["name"] == "Velbrask"],
               "as an installed app the heading is there for a screen reader")
 
 
@@ -505,7 +506,7 @@ def check_player_case(browser, case, page, report):
     check(browser.js("return document.title") == "Velbrask", "the title is Velbrask")
     check(browser.js("return document.documentElement.lang") == "ru", "the page is in Russian")
     browser.wait_for("the focus on Calc", lambda: focused(browser) == "btnCalc")
-    regions = live_regions(browser.accessible_nodes())
+    regions = live_regions(browser.accessible_nodes(within=".panels"))
     check(regions == EXPECTED_LIVE_REGIONS, f"before the first answer, its live regions are there: {regions}")
     check_field_and_version(browser, page)
     check_report_presses(browser, report)
@@ -518,7 +519,9 @@ def check_player_case(browser, case, page, report):
     check_reply_in_view(browser, case, page, SCREENS[case][2])
     check_calendar(browser, report)
     check_calendar_layout(browser, case)
-    check_calendar_tree(browser)
+    if SCREENS[case][3]:
+        # The same tree on any screen, and a long one to fetch.
+        check_calendar_tree(browser)
     # With every kind of mark on the calendar.
     for scheme in ("light", "dark"):
         check_contrast(browser, scheme)
@@ -732,6 +735,8 @@ def check_cannot_run(browser, page):
         browser.driver.find_element(By.ID, "btnCalc").click()
         check(browser.driver.find_element(By.ID, "memYear").get_attribute("value") == "",
               f"without {lacking}, Calc fills nothing")
+        check(not browser.driver.find_element(By.ID, "calendar").is_displayed(),
+              f"without {lacking}, no empty calendar is shown")
 
 
 def check_without(page, report):

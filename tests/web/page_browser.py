@@ -110,11 +110,19 @@ class Browser:
         """Real key presses, to whatever has the focus."""
         ActionChains(self.driver).send_keys(*keys).perform()
 
-    def accessible_nodes(self):
+    def accessible_nodes(self, within=None):
         """The accessible tree as Chromium gives it to screen readers:
-        role, name, description and properties of each node it exposes."""
+        role, name, description and properties of each node it exposes;
+        with within, a CSS selector, the part of it under that element
+        alone, which a long page gives far sooner."""
+        if within is None:
+            found = self.driver.execute_cdp_cmd("Accessibility.getFullAXTree", {})["nodes"]
+        else:
+            element = self.driver.execute_cdp_cmd("Runtime.evaluate", {
+                "expression": f"document.querySelector({json.dumps(within)})"})["result"]
+            found = self.driver.execute_cdp_cmd("Accessibility.queryAXTree", {"objectId": element["objectId"]})["nodes"]
         nodes = []
-        for node in self.driver.execute_cdp_cmd("Accessibility.getFullAXTree", {})["nodes"]:
+        for node in found:
             if node.get("ignored"):
                 continue
             value = lambda key: (node.get(key) or {}).get("value")

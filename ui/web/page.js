@@ -9,7 +9,11 @@
     const today = element('today');
     const todayProblem = element('todayProblem');
     const answer = element('answer');
-    // Drawn once the schedule has started.
+    // The calendar is drawn once the schedule has started; its place is
+    // there from the first frame, so that drawing it moves nothing, but
+    // only where the script runs to draw it.
+    const calendarPlace = element('calendar');
+    calendarPlace.hidden = false;
     let calendar = null;
     let marks = '';
     const mark = newMarks => {
@@ -34,6 +38,7 @@
             }).then(module => module.text);
             core.then(() => performance.mark('velbrask-ready'), () => {
                 element('failure').hidden = false;
+                calendarPlace.hidden = true;
             });
         }
         return core;
