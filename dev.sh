@@ -218,8 +218,9 @@ bench)
     build/bench/bench/schedule_bench
     build/bench/bench/window_bench
     cmake --workflow --preset web-page
-    /usr/bin/python3 bench/page_load.py "$(release_paths "$(project_version .)" web-page | grep '\.html$')" \
-        build/bench/bench/plain_page.html
+    page=$(release_paths "$(project_version .)" web-page | grep '\.html$')
+    # The site's folder, which the release zips, beside the page.
+    /usr/bin/python3 bench/page_load.py "$page" "$(dirname "$page")/../site/velbrask" build/bench/bench/plain_page.html
     ;;
 fuzz)
     install_missing cmake ninja-build
