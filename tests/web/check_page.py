@@ -366,6 +366,13 @@ def calendar_days(browser):
             button => [button.getAttribute('aria-label'), button.className]);""")}
 
 
+def wait_for_marks(browser, name, marks):
+    """Waits until the day named so has those marks, which follow the
+    answer by a frame, and gives every day as calendar_days does."""
+    browser.wait_for(f"{name} marked {sorted(marks)}", lambda: calendar_days(browser).get(name, (0, 0))[1] == marks)
+    return calendar_days(browser)
+
+
 def press_day(browser, name):
     """A real click on the day the calendar names so."""
     browser.js("document.querySelector(`#calendarYears button[aria-label^='${arguments[0]},'],"
@@ -386,7 +393,7 @@ def check_calendar(browser, report):
           and years == [str(year) for year in range(3304, 3311)],
           f"the calendar runs from October 3304 to February 3310: {len(months)} months, {years}")
     ask(browser, "16.03.3305")
-    days = calendar_days(browser)
+    days = wait_for_marks(browser, "16 марта 3305", {"playersDate"})
     sales = [name for name, (_, marks) in days.items() if "sale" in marks]
     listed = len(report.split("\n")[0].split(", "))
     check(len(sales) == listed + 12 and sales[listed] == "17 февраля 3310",
@@ -422,8 +429,7 @@ def check_calendar(browser, report):
         step()
         browser.wait_for(f"the answer after {how}", lambda: text_of(browser, "answer").startswith(f"На {date}:"))
         check(field() == date, f"{how} puts {date} in the field: {field()!r}")
-    check(calendar_days(browser)["12 июня 3305"][1] == {"sale", "nextSale", "playersDate"},
-          "the day asked is marked as the player's, and as the next sale")
+    wait_for_marks(browser, "12 июня 3305", {"sale", "nextSale", "playersDate"})
 
     # The keyboard reaches the calendar at the player's date, and the
     # arrows move from it. Firefox's keys never press a button.
@@ -438,6 +444,7 @@ def check_calendar(browser, report):
         browser.wait_for("the answer for the day pressed by the keyboard",
                          lambda: text_of(browser, "answer").startswith("На 20.06.3305:"))
     ask(browser, "16.03.3305")
+    wait_for_marks(browser, "16 марта 3305", {"playersDate"})
 
 
 def check_calendar_layout(browser, case):

@@ -16,9 +16,20 @@
     calendarPlace.hidden = false;
     let calendar = null;
     let marks = '';
-    const mark = newMarks => {
-        marks = newMarks;
-        calendar?.mark(marks);
+    // The calendar's marks follow in the frame after the answer's, which a
+    // phone would otherwise paint only once it had marked every day; of
+    // several asked within a frame, the last.
+    let marksToCome = null;
+    const mark = marksOf => {
+        const coming = marksToCome !== null;
+        marksToCome = marksOf;
+        if (!coming) {
+            requestAnimationFrame(() => setTimeout(() => {
+                marks = marksToCome();
+                marksToCome = null;
+                calendar?.mark(marks);
+            }));
+        }
     };
 
     // The schedule starts once the page has shown, or at a press before
@@ -96,7 +107,7 @@
     today.addEventListener('input', () => {
         if (today.value !== answered) {
             answer.textContent = '';
-            mark('');
+            mark(() => '');
         }
     });
     const ask = (schedule, text, bringIntoView) => {
@@ -105,16 +116,17 @@
         if (problem) {
             today.setAttribute('aria-invalid', 'true');
             answer.textContent = '';
-            mark('');
+            mark(() => '');
         } else {
             today.removeAttribute('aria-invalid');
             answer.textContent = schedule.nextSales(text);
             answered = text;
             keptDate.write(text);
-            mark(schedule.calendarMarks(text));
+            mark(() => schedule.calendarMarks(text));
         }
+        // In the frame that shows the reply, which lays the page out once.
         if (bringIntoView) {
-            (problem ? todayProblem : answer).scrollIntoView({block: 'nearest'});
+            requestAnimationFrame(() => (problem ? todayProblem : answer).scrollIntoView({block: 'nearest'}));
         }
     };
 
@@ -150,21 +162,28 @@
         calendar.drawn.then(() => performance.mark('velbrask-calendar'));
     };
 
-    // Once the page has shown, since storage may keep it waiting. Text
-    // already in the field (typed, or kept over a switch to a new version)
-    // stays, and the kept date is answered only if the field still holds it
-    // once the schedule has started.
-    requestAnimationFrame(() => setTimeout(() => {
-        const started = startCore();
-        started.then(drawCalendar, () => {});
+    // Once the page has shown, since storage may keep it waiting, and each
+    // step a task of its own: the schedule's start, the kept date's answer,
+    // the calendar. Text already in the field (typed, or kept over a switch
+    // to a new version) stays, and the kept date is answered only if the
+    // field still holds it once the schedule has started.
+    const nextTask = () => new Promise(resolve => setTimeout(resolve));
+    requestAnimationFrame(() => setTimeout(async () => {
         const kept = keptDate.read();
         if (kept) {
             today.value ||= kept;
-            started.then(schedule => {
-                if (today.value === kept) {
-                    ask(schedule, kept, false);
-                }
-            }, () => {});
         }
+        let schedule = null;
+        try {
+            schedule = await startCore();
+        } catch {
+            return;
+        }
+        await nextTask();
+        if (kept && today.value === kept) {
+            ask(schedule, kept, false);
+            await nextTask();
+        }
+        drawCalendar(schedule);
     }));
 })();

@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Velbrask developers
 // SPDX-License-Identifier: MIT
 // The sale days as months of days to look at and press. The schedule gives
-// every date, sale and mark; this only draws them, one year a task, so that
-// a press never waits long behind it.
+// every date, sale and mark; this only draws them, a few months a task, so
+// that a press never waits long behind it.
 'use strict';
 const drawSaleCalendar = (schedule, legend, years, pick) => {
     const calendar = schedule.calendar();
@@ -100,21 +100,33 @@ const drawSaleCalendar = (schedule, legend, years, pick) => {
         }
     });
 
-    // One year a task, each where the last left off.
+    // As many months a task as take a few milliseconds on this machine,
+    // each task from where the last left off, and none in the task that
+    // asked for the calendar: a press never waits long behind them.
     const drawn = (async () => {
-        for (let at = 0; at < calendar.months.length;) {
-            const year = make('section', 'year');
-            const heading = make('h3', '', calendar.months[at].year);
-            const months = make('div', 'months');
-            year.append(heading, months);
-            for (const first = calendar.months[at].year; calendar.months[at]?.year === first; ++at) {
-                months.append(drawMonth(calendar.months[at]));
+        const nextTask = () => new Promise(resolve => setTimeout(resolve));
+        // Well within a frame, at any processor's speed.
+        const taskMs = 8;
+        let months = null;
+        let shownYear = null;
+        await nextTask();
+        let began = performance.now();
+        for (const month of calendar.months) {
+            if (month.year !== shownYear) {
+                shownYear = month.year;
+                const year = make('section', 'year');
+                months = make('div', 'months');
+                year.append(make('h3', '', month.year), months);
+                years.append(year);
             }
-            years.append(year);
+            months.append(drawMonth(month));
             if (!current) {
                 makeCurrent(home());
             }
-            await new Promise(resolve => setTimeout(resolve));
+            if (performance.now() - began > taskMs) {
+                await nextTask();
+                began = performance.now();
+            }
         }
     })();
 
