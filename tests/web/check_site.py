@@ -56,12 +56,27 @@ MANIFEST_ICONS = [("192x192", "any"), ("512x512", "any"), ("512x512", "maskable"
 APPLE_TOUCH_ICON = re.compile(r'<link rel="apple-touch-icon" href="([^"]+)">')
 SWITCH_NOW = "Обновить сейчас"
 VERSION_TEXT = re.compile(r'(<span id="versionNumber">)([^<]+)(</span>)')
-# Run before each page: every layout shift it makes, from its opening on.
+# Run before each page: every layout shift it makes, from its opening on,
+# with when, and what moved from where to where.
 WATCH_SHIFTS = """
     if (!window.velbraskShifts) {
         window.velbraskShifts = [];
-        new PerformanceObserver(list => velbraskShifts.push(...list.getEntries().map(shift => shift.value)))
+        const named = node => node?.id || node?.className || node?.nodeName;
+        new PerformanceObserver(list => velbraskShifts.push(...list.getEntries().map(shift =>
+            `${shift.value.toFixed(3)} at ${Math.round(shift.startTime)} ms: ` + shift.sources.map(source =>
+                `${named(source.node)} ${source.previousRect.y}→${source.currentRect.y}`).join(', '))))
             .observe({type: 'layout-shift', buffered: true});
+    }"""
+# Run before each page: how far the page had loaded at each registration of
+# its worker, which fetches every file of the site.
+WATCH_REGISTERS = """
+    if (!window.velbraskRegisteredAt && window.ServiceWorkerContainer) {
+        window.velbraskRegisteredAt = [];
+        const register = ServiceWorkerContainer.prototype.register;
+        ServiceWorkerContainer.prototype.register = function (...arguments_) {
+            velbraskRegisteredAt.push(document.readyState);
+            return register.apply(this, arguments_);
+        };
     }"""
 # The screens a notice of a new version must leave the field and the answer
 # in sight on: two phones' and two desktops'.
@@ -158,7 +173,7 @@ def js_or_none(browser, script):
 def open_page(browser, address):
     """Opens address in the current tab, as a player's start does, and
     waits for the page: an error page in its place fails at once."""
-    for source in (WATCH_INSTALLS, WATCH_SHIFTS, *browser.before_pages):
+    for source in (WATCH_INSTALLS, WATCH_SHIFTS, WATCH_REGISTERS, *browser.before_pages):
         browser.driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": source})
     browser.driver.get(address)
     title = browser.js("return document.title")
@@ -373,6 +388,8 @@ def install(sites, browser, version, place, first_address=None):
     open_page(browser, first_address or address)
     check(browser.driver.current_url == address, f"the first visit lands in the site's folder: {browser.driver.current_url}")
     browser.wait_for("the worker to be active", lambda: worker_active(browser))
+    registered = browser.js("return velbraskRegisteredAt")
+    check(registered == ["complete"], f"{address}: the worker is registered once the page has loaded: {registered}")
     # The page hears of the install before the test's own question is answered.
     says = worker_says(browser, "active")
     check(says == {"type": "VERSION", "label": version.label}, f"{address}: the worker names its version: {says}")
