@@ -9,11 +9,9 @@
     const today = element('today');
     const todayProblem = element('todayProblem');
     const answer = element('answer');
-    // The calendar is drawn once the schedule has started; its place is
-    // there from the first frame, so that drawing it moves nothing, but
-    // only where the script runs to draw it.
+    // The calendar is drawn once the schedule has started, in the place
+    // that the style holds for it from the first frame.
     const calendarPlace = element('calendar');
-    calendarPlace.hidden = false;
     let calendar = null;
     let marks = '';
     // The calendar's marks follow in the frame after the answer's, which a
