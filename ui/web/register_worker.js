@@ -89,14 +89,8 @@
 
     // After the page's load: the worker fetches every file of the site,
     // which would compete with the page's own start.
-    const afterLoad = new Promise(resolve => {
-        if (document.readyState === 'complete') {
-            resolve();
-        } else {
-            addEventListener('load', resolve, {once: true});
-        }
-    });
-    afterLoad.then(() => navigator.serviceWorker.register('@WORKER@')).then(registration => {
+    const loaded = new Promise(resolve => addEventListener('load', resolve, {once: true}));
+    loaded.then(() => navigator.serviceWorker.register('@WORKER@')).then(registration => {
         // A first visit has nothing to switch from.
         const offerOnceInstalled = worker => worker?.addEventListener('statechange', () => {
             if (worker.state === 'installed' && navigator.serviceWorker.controller) {
