@@ -23,10 +23,7 @@ highest beside it, in milliseconds, LOADS loads each (15 if not given):
   Enter on a typed date, to the frame that shows the result (the Event
   Timing API's duration; "<16" where the frame came sooner than it notes).
 
-The goals it checks, printed after each table: at four times slower, the
-total blocking time within 50 ms of the plain page's, each press painted
-within 100 ms; as loaded, the first contentful paint within 1.25 times and
-the load event within 1.5 times the plain page's (medians)."""
+After each table, which of the goals (GOALS) its medians keep."""
 
 import pathlib
 import shutil
@@ -49,7 +46,7 @@ new PerformanceObserver(list => benchLongTasks.push(...list.getEntries().map(
     entry => [entry.startTime, entry.duration]))).observe({type: 'longtask', buffered: true});
 window.benchEvents = [];
 new PerformanceObserver(list => benchEvents.push(...list.getEntries().map(
-    entry => entry.duration))).observe({type: 'event', durationThreshold: 16, buffered: true});"""
+    entry => [entry.startTime, entry.duration]))).observe({type: 'event', durationThreshold: 16, buffered: true});"""
 # The moments of a load, once it has them all: for the page, its schedule
 # ready and its calendar drawn.
 MOMENTS = """
@@ -70,7 +67,17 @@ QUIET_MS = 1000
 EVENT_FLOOR_MS = 16
 PHONE = (360, 740, 3, True)
 SLOWER = 4
-GOALS = "total blocking time within 50 ms of the plain page's, presses within 100 ms, paint 1.25 ×, load 1.5 ×"
+# goal | whether the medians keep it
+GOALS = [
+    (f"at {SLOWER} × slower, the total blocking time within 50 ms of the plain page's",
+     lambda medians: medians["blocking", SLOWER] <= medians["blocking", SLOWER, "plain"] + 50),
+    (f"at {SLOWER} × slower, each press painted within 100 ms",
+     lambda medians: max(medians[name] for name in ("press", "later press", "question")) <= 100),
+    ("as loaded, the first contentful paint within 1.25 × the plain page's",
+     lambda medians: medians["paint", 1] <= 1.25 * medians["paint", 1, "plain"]),
+    ("as loaded, the load event within 1.5 × the plain page's",
+     lambda medians: medians["load", 1] <= 1.5 * medians["load", 1, "plain"]),
+]
 
 
 def load(browser, address, slower, origin):
@@ -91,14 +98,16 @@ def load(browser, address, slower, origin):
 
 def press_times(browser):
     """Time to the next frame of a first and a later press of Calc, and of
-    Enter on a typed date: the longest of the events that each made."""
+    Enter on a typed date: the longest of the events that each made, and
+    not those of the typing before it, which may be noted late."""
     def longest(action):
-        browser.js("benchEvents.length = 0")
+        began = browser.js("return performance.now()")
         action()
-        # The entries come with the frame after the next, at the latest.
+        # The entries are noted once the frame is shown: some time after
+        # the frame after the next.
         browser.js("return new Promise(done => requestAnimationFrame(() => requestAnimationFrame(done)))")
         time.sleep(0.2)
-        return max(browser.js("return benchEvents"), default=0)
+        return max((duration for start, duration in browser.js("return benchEvents") if start >= began), default=0)
 
     calc = browser.driver.find_element("id", "btnCalc")
     first = longest(calc.click)
@@ -112,7 +121,7 @@ def press_times(browser):
 def spread(values, floor=0):
     """The median and the lowest and highest, as text, and the median;
     below floor, a value is shown as "<floor"."""
-    values = [value for value in values if value is not None]
+    values = list(values)
     median = statistics.median(values)
     shown = lambda value: f"{value:6.1f}" if value >= floor else f"{'<' + str(floor):>6}"
     return f"{shown(median)} [{shown(min(values))}–{shown(max(values))}]", median
@@ -148,14 +157,8 @@ def run(browser, title, page, plain, origin, loads):
             if pressed:
                 ours, medians[name] = spread((times[name] for times in pressed), EVENT_FLOOR_MS)
                 print(f"  {name + ' to its frame':26} | {ours:22} |")
-    met = {
-        "total blocking time": medians["blocking", SLOWER] <= medians["blocking", SLOWER, "plain"] + 50,
-        "presses": max(medians[name] for name in ("press", "later press", "question")) <= 100,
-        "first contentful paint": medians["paint", 1] <= 1.25 * medians["paint", 1, "plain"],
-        "load event": medians["load", 1] <= 1.5 * medians["load", 1, "plain"],
-    }
-    missed = [goal for goal, kept in met.items() if not kept]
-    print(f"  goals ({GOALS}): " + ("met" if not missed else "missed: " + ", ".join(missed)))
+    missed = [goal for goal, kept in GOALS if not kept(medians)]
+    print("  goals: " + ("all met" if not missed else "missed: " + "; ".join(missed)))
     print()
 
 
