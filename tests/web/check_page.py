@@ -233,6 +233,20 @@ def ask(browser, typed):
     browser.wait_for(f"the answer to {typed!r}", lambda: text_of(browser, "answer").startswith(named))
 
 
+def ask_from_the_foot(browser, typed):
+    """As ask, from the foot of the page, with the field focused but not
+    scrolled to: only the page itself can bring the answer into sight."""
+    browser.js("""
+        const field = document.getElementById('today');
+        window.scrollTo(0, document.documentElement.scrollHeight);
+        field.value = arguments[0];
+        field.focus({preventScroll: true});
+    """, typed)
+    browser.keys(Keys.ENTER)
+    named = f"На {typed}:"
+    browser.wait_for(f"the answer to {typed!r}", lambda: text_of(browser, "answer").startswith(named))
+
+
 def in_sight(browser, element_id):
     """Whether the whole element is inside the visible part of the page."""
     return browser.js("""
@@ -266,12 +280,29 @@ def check_reply_in_view(browser, case, page, scale):
                 check(scrolled(browser) == 0, f"at {screen} Calc scrolls nothing: {scrolled(browser)}")
             check(in_sight(browser, "today"), f"at {screen} {when}, the date field is in sight")
             for typed in ("16.03.3305", "10.11.3309", "15.03.3305"):
-                ask(browser, typed)
-                check(in_sight(browser, "answer"), f"at {screen} {when}, the answer to {typed!r} is in sight")
-        browser.reload()
-        wait_until_ready(browser)
-        browser.wait_for("the kept date's answer", lambda: text_of(browser, "answer") != "")
-        check(scrolled(browser) == 0, f"at {screen} the kept date's answer scrolls nothing: {scrolled(browser)}")
+                ask_from_the_foot(browser, typed)
+                check(browser.became("the answer in sight", lambda: in_sight(browser, "answer")),
+                      f"at {screen} {when}, the answer to {typed!r} is in sight")
+        # A larger font puts the answer below the fold of a short screen.
+        # Opening may scroll, but only as far as Calc, which has the focus.
+        stored = browser.js("return Object.entries(localStorage)")
+        for font_size in (16, 24) if browser.engine == "chromium" else (16,):
+            if font_size != 16:
+                browser.set_font_size(font_size)
+            opened = []
+            for kept in (stored, []):
+                browser.js("localStorage.clear(); for (const [key, value] of arguments[0]) localStorage.setItem(key, value)",
+                           kept)
+                # Opened anew: a reload would put back the scroll it leaves.
+                browser.open(page.as_uri())
+                # Once the calendar is drawn, the kept date's answer and any scroll it made are there.
+                wait_for_calendar(browser)
+                check(bool(kept) == (text_of(browser, "answer") != ""), f"a kept date is answered: {kept}")
+                opened.append(scrolled(browser))
+            check(opened[0] == opened[1], f"at {screen} in a {font_size} px font, the kept date's answer scrolls "
+                                          f"nothing: {opened[0]} against {opened[1]} with no date kept")
+        if browser.engine == "chromium":
+            browser.set_font_size(16)
 
 
 def layout_sizes(browser):
@@ -385,8 +416,7 @@ def check_calendar(browser, report):
     """The sale days as a calendar: the report's days, marked for the date
     in the field, which a press on a day, a day's step or an arrow key in
     the field asks about at once."""
-    browser.wait_for("the calendar", lambda: browser.js(
-        "return performance.getEntriesByName('velbrask-calendar').length > 0"))
+    wait_for_calendar(browser)
     months = browser.js("return [...document.querySelectorAll('#calendarYears caption')].map(c => c.textContent)")
     years = browser.js("return [...document.querySelectorAll('#calendarYears h3')].map(h => h.textContent)")
     check(len(months) == 65 and months[0] == "Октябрь" and months[-1] == "Февраль"
@@ -599,6 +629,11 @@ def check_field_and_version(browser, page):
 def wait_until_ready(browser):
     browser.wait_for("the schedule", lambda: browser.js(
         "return performance.getEntriesByName('velbrask-ready').length > 0"))
+
+
+def wait_for_calendar(browser):
+    browser.wait_for("the calendar", lambda: browser.js(
+        "return performance.getEntriesByName('velbrask-calendar').length > 0"))
 
 
 def check_kept_date(browser):

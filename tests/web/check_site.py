@@ -23,7 +23,7 @@ import traceback
 import urllib.parse
 import zipfile
 
-from selenium.common.exceptions import TimeoutException, WebDriverException
+from selenium.common.exceptions import WebDriverException
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
 
@@ -229,11 +229,7 @@ def version_settled(browser, versions, expected=None):
     since a page that another version takes over loads again from it; or
     what was shown when waiting ended."""
     labels = [expected] if expected else [version.label for version in versions]
-    try:
-        browser.wait_for("the page of one version whole", lambda: version_shown(browser, versions) in labels,
-                         timeout=10)
-    except TimeoutException:
-        pass
+    browser.became("the page of one version whole", lambda: version_shown(browser, versions) in labels, timeout=10)
     return version_shown(browser, versions)
 
 

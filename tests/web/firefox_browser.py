@@ -16,6 +16,8 @@ import time
 
 import websocket
 
+from engine_browser import EngineBrowser
+
 # A colour scheme is Firefox's preference, read at its start.
 COLOUR_SCHEMES = {"dark": 0, "light": 1}
 START_TIMEOUT = 60
@@ -42,7 +44,7 @@ def _value(remote):
     return remote
 
 
-class FirefoxBrowser:
+class FirefoxBrowser(EngineBrowser):
     engine = "firefox"
 
     def __init__(self, connection, colour_scheme):
@@ -102,13 +104,6 @@ class FirefoxBrowser:
             raise BiDiError(f"script failed: {details.get('text')}")
         return _value(result["result"])
 
-    def wait_for(self, what, condition, timeout=20):
-        deadline = time.monotonic() + timeout
-        while not condition():
-            if time.monotonic() > deadline:
-                raise TimeoutError(f"waited {timeout} s for {what}")
-            time.sleep(0.05)
-
     def keys(self, *keys):
         """Real key presses, to whatever has the focus."""
         actions = []
@@ -160,6 +155,8 @@ def _argument(value):
         return {"type": "number", "value": value}
     if value is None:
         return {"type": "null"}
+    if isinstance(value, (list, tuple)):
+        return {"type": "array", "value": [_argument(item) for item in value]}
     return {"type": "string", "value": str(value)}
 
 

@@ -12,7 +12,8 @@ from selenium import webdriver
 from selenium.webdriver.chrome.service import Service
 from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.by import By
-from selenium.webdriver.support.ui import WebDriverWait
+
+from engine_browser import EngineBrowser
 
 # Nothing that would reach for the network by itself: this machine may have
 # none, and the page's own requests are what a test watches.
@@ -24,7 +25,7 @@ CHROMIUM_ARGUMENTS = [
 ]
 
 
-class Browser:
+class Browser(EngineBrowser):
     engine = "chromium"
 
     def __init__(self, driver):
@@ -100,11 +101,6 @@ class Browser:
         before its own scripts."""
         self.before_pages.append(source)
         self.driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": source})
-
-    def wait_for(self, what, condition, timeout=20):
-        """Waits until condition() is true; fails saying what it waited for."""
-        WebDriverWait(self.driver, timeout, poll_frequency=0.05).until(
-            lambda _: condition(), message=f"waited {timeout} s for {what}")
 
     def keys(self, *keys):
         """Real key presses, to whatever has the focus."""
