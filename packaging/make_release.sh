@@ -40,7 +40,7 @@ mkdir -p "$partial" "$work"
 finish() {
     local status=$?
     rm -rf "$work"
-    ((status == 0)) || echo "make_release.sh: stopped, nothing released; the log is $log" >&2
+    ((status == 0)) || { rm -rf "$partial"; echo "make_release.sh: stopped, nothing released; the log is $log" >&2; }
 }
 trap finish EXIT
 

@@ -1,0 +1,68 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Velbrask developers
+# SPDX-License-Identifier: MIT
+# check_release_script.sh SOURCE: SOURCE's make_release.sh, on a small
+# repository whose builds a stand-in cmake makes at once: an untracked file
+# is a change, and refused; an earlier release leaves nothing in the new
+# one; a workflow that fails, even after making its files, stops the
+# release and leaves no folder of it.
+set -euo pipefail
+# shellcheck source=file_list.sh
+source "$(dirname "${BASH_SOURCE[0]}")/file_list.sh"
+source_tree=$(realpath "$1")
+make_release="$source_tree/packaging/make_release.sh"
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+
+repo="$scratch/repo"
+mkdir -p "$repo/packaging" "$scratch/bin"
+grep '^project(velbrask VERSION' "$source_tree/CMakeLists.txt" >"$repo/CMakeLists.txt"
+cp "$source_tree"/packaging/release_files.{sh,txt} "$repo/packaging/"
+echo /build/ >"$repo/.gitignore"
+git -C "$repo" init --quiet
+git -C "$repo" add --all
+git -C "$repo" -c user.name=test -c user.email=test@localhost commit --quiet -m test
+# shellcheck source=../../packaging/release_files.sh
+source "$repo/packaging/release_files.sh"
+version=$(project_version "$repo")
+release="$repo/build/velbrask-$version-release"
+
+# The workflow's files, made where the release looks for them; the
+# workflow named in FAIL_WORKFLOW fails once it has made them.
+cat >"$scratch/bin/cmake" <<'FAKE'
+#!/usr/bin/env bash
+set -euo pipefail
+source packaging/release_files.sh
+preset=${*: -1}
+read -r _ folder files < <(release_builds "$(project_version .)" "$preset")
+mkdir -p "$folder"
+for file in $files; do echo "$preset" >"$folder/$file"; done
+[[ "$preset" != "${FAIL_WORKFLOW:-}" ]]
+FAKE
+chmod +x "$scratch/bin/cmake"
+release() { PATH="$scratch/bin:$PATH" "$make_release" "$repo"; }
+
+touch "$repo/notes.txt"
+if said=$(release 2>&1) || ! grep -q "the work tree has changes" <<<"$said" || ! grep -q "notes.txt" <<<"$said"; then
+    echo "an untracked file is not refused as a change: $said" >&2
+    exit 1
+fi
+rm "$repo/notes.txt"
+
+mkdir -p "$release" "$release.partial"
+touch "$release/velbrask-0.9-win64.zip" "$release.partial/velbrask-0.9-win64.msi"
+release >"$scratch/log" 2>&1 || { cat "$scratch/log" >&2; exit 1; }
+packages=$(release_builds "$version" | cut -d' ' -f3- | tr ' ' '\n')
+require_file_list "$(printf '%s\n' SHA256SUMS "velbrask-$version.tar.gz" "$packages" | LC_ALL=C sort)" \
+    "$(find "$release" -mindepth 1 -printf '%f\n' | LC_ALL=C sort)"
+[[ ! -e "$release.partial" ]] || { echo "the release left its partial folder" >&2; exit 1; }
+
+while read -r workflow _; do
+    if said=$(FAIL_WORKFLOW=$workflow release 2>&1) || ! grep -q "stopped, nothing released" <<<"$said"; then
+        echo "a failing $workflow workflow did not stop the release: $said" >&2
+        exit 1
+    fi
+    [[ ! -e "$release" && ! -e "$release.partial" ]] ||
+        { echo "a failing $workflow workflow left a release folder" >&2; exit 1; }
+done < <(release_builds "$version")
+echo "make_release.sh: refuses, replaces and stops as it should"
