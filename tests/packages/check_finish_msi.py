@@ -4,6 +4,7 @@
 installers that wixl builds here: every Russian text lands in its own row,
 and each way it could be lost stops the build with a message that names
 it."""
+import importlib.util
 import pathlib
 import subprocess
 import sys
@@ -17,7 +18,7 @@ from gi.repository import Libmsi  # noqa: E402
 PACKAGE_CODE = "{0F5D2A61-3B7C-4E8D-9A1F-2C3B4D5E6F70}"
 
 # Two shortcuts, so that a text written to every row, or to the wrong one,
-# shows. FEATURE is where a case puts a Feature's attributes.
+# shows.
 WXS = """<?xml version="1.0" encoding="utf-8"?>
 <Wix xmlns="http://schemas.microsoft.com/wix/2006/wi">
   <Product Id="{5B0C2D4E-6F70-4A81-92B3-C4D5E6F70819}" UpgradeCode="{6C1D3E5F-7081-4B92-A3C4-D5E6F708192A}"
@@ -33,7 +34,7 @@ WXS = """<?xml version="1.0" encoding="utf-8"?>
         </Component>
       </Directory>
     </Directory>
-    <Feature Id="Main" Level="1"FEATURE><ComponentRef Id="Shortcuts"/></Feature>
+    <Feature Id="Main" Level="1"><ComponentRef Id="Shortcuts"/></Feature>
   </Product>
 </Wix>
 """
@@ -70,18 +71,38 @@ def change_condition(msi, old, new):
     database.commit()
 
 
-def build(folder, feature="", after_wixl=None):
-    """The installer wixl builds from the test's .wxs, and the finishing
-    step's exit status and message."""
+def finish_msi(msi, wxs):
+    finished = subprocess.run([sys.executable, FINISH_MSI, str(msi), str(wxs), "0", PACKAGE_CODE],
+                              capture_output=True, text=True)
+    return finished.returncode, finished.stderr.strip()
+
+
+def finish_here(change):
+    """The finishing step run in this process, changed first by change: for
+    a fault in wixl's tables or the library that no .wxs can make."""
+    def finish(msi, wxs):
+        spec = importlib.util.spec_from_file_location("finish_msi", FINISH_MSI)
+        module = importlib.util.module_from_spec(spec)
+        spec.loader.exec_module(module)
+        change(module)
+        try:
+            return module.main(str(msi), str(wxs), "0", PACKAGE_CODE), ""
+        except SystemExit as stop:
+            return 1, str(stop.code)
+    return finish
+
+
+def build(folder, edit=("", ""), after_wixl=None, finish=finish_msi):
+    """The installer wixl builds from the test's .wxs, with edit's first
+    text replaced by its second, and the finishing step's exit status and
+    message."""
     wxs, msi = folder / "test.wxs", folder / "test.msi"
-    wxs.write_text(WXS.replace("FEATURE", feature), encoding="utf-8")
+    wxs.write_text(WXS.replace(*edit), encoding="utf-8")
     msi.unlink(missing_ok=True)
     subprocess.run(["wixl", "--arch", "x64", "--output", str(msi), str(wxs)], check=True, capture_output=True)
     if after_wixl:
         after_wixl(msi)
-    finished = subprocess.run([sys.executable, FINISH_MSI, str(msi), str(wxs), "0", PACKAGE_CODE],
-                              capture_output=True, text=True)
-    return msi, finished.returncode, finished.stderr.strip()
+    return (msi, *finish(msi, wxs))
 
 
 def main():
@@ -99,11 +120,19 @@ def main():
 
         # what is done | how the .wxs or wixl's installer differs | the words the message must hold
         stops = [
-            ("a Russian text with no place to go", {"feature": ' Title="Программа"'},
+            ("a Russian text with no place to go", {"edit": ('Level="1"', 'Level="1" Title="Программа"')},
              ["Feature", "'Main'", "Title", "Программа"]),
+            ("a character that the code page lacks", {"edit": ("Первый ярлык", "Ярлык für")},
+             ["Ярлык für", "1251", "'ü'"]),
             ("a refusal whose row wixl words otherwise", {"after_wixl": lambda msi: change_condition(
                 msi, "NOT WIX_DOWNGRADE_DETECTED", "NOT NEWER_VERSION_FOUND")},
              ["LaunchCondition", "NOT WIX_DOWNGRADE_DETECTED", "0 rows"]),
+            ("a key that several rows hold", {"finish": finish_here(lambda module: module.WRITTEN_BACK.append(
+                ("Shortcut", "Description", "Shortcut", "Description", "Directory_", "ProgramMenuFolder")))},
+             ["Shortcut", "Directory_ = 'ProgramMenuFolder'", "2 rows"]),
+            ("a write that does not land", {"finish": finish_here(
+                lambda module: setattr(module, "write_back", lambda *_: None))},
+             ["LaunchCondition", "reads ['']", "Уже установлена более новая версия."]),
         ]
         for what, change, words in stops:
             _, status, message = build(folder, **change)
