@@ -15,10 +15,9 @@ import tempfile
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
 
-from firefox_browser import firefox
+from engines import ENGINES, can, say_what_is_not_checked
 from page_browser import chromium
 from static_host import Host
-from webkit_browser import webkit
 
 LABEL = "Даты когда суб-модем можно купить на пиратской базе:"
 CALC_DESCRIPTION = "Показывает даты, когда на пиратской базе можно купить суб-модем"
@@ -62,7 +61,10 @@ NEXT_SALE_ROWS = [
     ("16/03/3305", "click", "", "Число, месяц и год разделяются точками, например 16.03.3305."),
     ("16.03.305", "click", "", "Дата пишется как дд.мм.гггг, например 16.03.3305."),
 ]
-LAST_REASON = NEXT_SALE_ROWS[-1][3]
+# A date answered, and one refused with its reason, for a check that needs
+# either state: wherever they stand in the table.
+ANSWERED = next((typed, answer) for typed, _, answer, _ in NEXT_SALE_ROWS if answer)
+REFUSED = next((typed, reason) for typed, _, _, reason in NEXT_SALE_ROWS if typed and reason)
 # Run before the page: a browser with WebAssembly turned off.
 WITHOUT_WASM = "delete globalThis.WebAssembly;"
 
@@ -121,6 +123,10 @@ def text_of(browser, id):
     return browser.js("return document.getElementById(arguments[0]).textContent", id)
 
 
+def field_text(browser):
+    return browser.js("return document.getElementById('today').value")
+
+
 def box_text(browser):
     return browser.js("return document.getElementById('memYear').value")
 
@@ -132,8 +138,7 @@ def focused(browser):
 def check_report_presses(browser, report):
     check(box_text(browser) == "", "the box is empty before the first press")
     presses = [("a click", lambda: browser.click("btnCalc"))]
-    # Keys from Firefox's WebDriver BiDi reach a button, but never press it.
-    if browser.engine in ("chromium", "webkit"):
+    if can(browser, "keys_press_buttons"):
         presses += [("Enter", lambda: browser.keys(Keys.ENTER)), ("Space", lambda: browser.keys(Keys.SPACE))]
     for name, press in presses:
         browser.js("document.getElementById('memYear').value = ''")
@@ -173,12 +178,12 @@ def check_next_sale(browser, report):
               f"{typed!r} gives the reason {problem!r}, not {text_of(browser, 'todayProblem')!r}")
         invalid = browser.js("return document.getElementById('today').getAttribute('aria-invalid')")
         check(invalid == ("true" if problem else None), f"{typed!r} marks the field invalid: {invalid!r}")
-        field_value = browser.js("return document.getElementById('today').value")
-        check(field_value == typed, f"{typed!r} stays in the field: {field_value!r}")
+        check(field_text(browser) == typed, f"{typed!r} stays in the field: {field_text(browser)!r}")
         check(box_text(browser) == report, f"{typed!r} leaves the report in the box")
 
 
 def check_accessible_tree(browser):
+    reason = ask_refused(browser)
     nodes = browser.accessible_nodes()
     named = lambda role, name: [n for n in nodes if n["role"] == role and n["name"] == name]
     box = named("textbox", LABEL)
@@ -187,7 +192,7 @@ def check_accessible_tree(browser):
     calc = named("button", "Calc")
     check(len(calc) == 1 and calc[0]["description"] == CALC_DESCRIPTION, f"Calc has its description: {calc}")
     field = named("textbox", DATE_LABEL)
-    check(len(field) == 1 and field[0].get("invalid") == "true" and field[0]["description"] == LAST_REASON,
+    check(len(field) == 1 and field[0].get("invalid") == "true" and field[0]["description"] == reason,
           f"the date field is labelled, and a refused date is its description: {field}")
     check(named("heading", "Velbrask"), "the page's heading names it")
     # All the page says, to the eye or to a screen reader, is Russian.
@@ -231,6 +236,15 @@ def ask(browser, typed):
     browser.keys(Keys.ENTER)
     named = f"На {typed.strip().replace(',', '.')}:"
     browser.wait_for(f"the answer to {typed!r}", lambda: text_of(browser, "answer").startswith(named))
+
+
+def ask_refused(browser):
+    """Asks about a date that is refused, and gives its reason once shown."""
+    typed, reason = REFUSED
+    browser.js("document.getElementById('today').value = arguments[0]", typed)
+    browser.click("btnNext")
+    browser.wait_for(f"the reason {typed!r} is refused", lambda: text_of(browser, "todayProblem") == reason)
+    return reason
 
 
 def ask_from_the_foot(browser, typed):
@@ -286,7 +300,7 @@ def check_reply_in_view(browser, case, page, scale):
         # A larger font puts the answer below the fold of a short screen.
         # Opening may scroll, but only as far as Calc, which has the focus.
         stored = browser.js("return Object.entries(localStorage)")
-        for font_size in (16, 24) if browser.engine == "chromium" else (16,):
+        for font_size in (16, 24) if can(browser, "font_size") else (16,):
             if font_size != 16:
                 browser.set_font_size(font_size)
             opened = []
@@ -301,7 +315,7 @@ def check_reply_in_view(browser, case, page, scale):
                 opened.append(scrolled(browser))
             check(opened[0] == opened[1], f"at {screen} in a {font_size} px font, the kept date's answer scrolls "
                                           f"nothing: {opened[0]} against {opened[1]} with no date kept")
-        if browser.engine == "chromium":
+        if can(browser, "font_size"):
             browser.set_font_size(16)
 
 
@@ -342,7 +356,7 @@ def check_layout(browser, case):
         browser.set_screen(narrow, height, scale, phone)
         check(no_sideways_scrolling(browser), f"no sideways scrolling at {narrow} px")
         browser.wait_for(f"the box to fit its text at {narrow} px", box_fits, timeout=5)
-    if browser.engine == "chromium":
+    if can(browser, "font_size"):
         # Still at 320 px, the narrowest.
         label_size = lambda: float(browser.js("return getComputedStyle(document.getElementById('lblInfo')).fontSize")[:-2])
         default_size = label_size()
@@ -442,7 +456,6 @@ def check_calendar(browser, report):
           f"each mark is said: {[days[name][0] for name in ('12 июня 3305', '16 марта 3305', '24 октября 3304')]}")
 
     # What a player does to change the date | the date then in the field
-    field = lambda: browser.js("return document.getElementById('today').value")
 
     def key_in_field(key):
         browser.js("document.getElementById('today').focus()")
@@ -458,12 +471,12 @@ def check_calendar(browser, report):
     for how, step, date in steps:
         step()
         browser.wait_for(f"the answer after {how}", lambda: text_of(browser, "answer").startswith(f"На {date}:"))
-        check(field() == date, f"{how} puts {date} in the field: {field()!r}")
+        check(field_text(browser) == date, f"{how} puts {date} in the field: {field_text(browser)!r}")
     wait_for_marks(browser, "12 июня 3305", {"sale", "nextSale", "playersDate"})
 
     # The keyboard reaches the calendar at the player's date, and the
-    # arrows move from it. Firefox's keys never press a button.
-    if browser.engine != "firefox":
+    # arrows move from it.
+    if can(browser, "keys_press_buttons"):
         browser.js("document.getElementById('answer').scrollIntoView()")
         current = browser.js("return [...document.querySelectorAll('#calendarYears button')]"
                              ".filter(b => b.tabIndex === 0).map(b => b.getAttribute('aria-label'))")
@@ -488,7 +501,7 @@ def check_calendar_layout(browser, case):
             side = browser.js("return new Set([...document.querySelectorAll('#calendarYears .year')]"
                               ".map(year => Math.round(year.getBoundingClientRect().top))).size")
             check(side <= 3, f"at 1920 px, years stand side by side: {side} rows of years")
-    if phone and browser.engine == "chromium":
+    if phone and can(browser, "font_size"):
         browser.set_font_size(32)
         check(no_sideways_scrolling(browser), "the calendar needs no sideways scrolling at 320 px at 200 % text")
         browser.set_font_size(16)
@@ -539,53 +552,44 @@ def open_player_case(browser, case, page):
 
 
 def check_player_case(browser, case, page, report):
+    """What a player sees and does, in any engine, as far as its driver
+    shows it."""
     open_player_case(browser, case, page)
     check(browser.js("return document.title") == "Velbrask", "the title is Velbrask")
     check(browser.js("return document.documentElement.lang") == "ru", "the page is in Russian")
     browser.wait_for("the focus on Calc", lambda: focused(browser) == "btnCalc")
-    regions = live_regions(browser.accessible_nodes(within=".panels"))
+    regions = (live_regions(browser.accessible_nodes(within=".panels")) if can(browser, "accessible_tree")
+               else live_regions_in_markup(browser))
     check(regions == EXPECTED_LIVE_REGIONS, f"before the first answer, its live regions are there: {regions}")
     check_field_and_version(browser, page)
     check_report_presses(browser, report)
     check_next_sale(browser, report)
-    check_accessible_tree(browser)
+    if can(browser, "accessible_tree"):
+        check_accessible_tree(browser)
     check_layout(browser, case)
-    requests = browser.requests_of(page.as_uri())
-    check(requests == [page.as_uri()], f"the page asks for nothing but itself: {requests}")
+    if can(browser, "request_log"):
+        requests = browser.requests_of(page.as_uri())
+        check(requests == [page.as_uri()], f"the page asks for nothing but itself: {requests}")
     check_kept_date(browser)
     check_reply_in_view(browser, case, page, SCREENS[case][2])
     check_calendar(browser, report)
     check_calendar_layout(browser, case)
-    if SCREENS[case][3]:
+    if SCREENS[case][3] and can(browser, "accessible_tree"):
         # The same tree on any screen, and a long one to fetch.
         check_calendar_tree(browser)
     # With every kind of mark on the calendar.
-    for scheme in ("light", "dark"):
-        check_contrast(browser, scheme)
-    browser.set_colour_scheme("light")
-    problems = browser.console_problems()
-    check(problems == [], f"the console has no error or warning: {problems}")
+    if can(browser, "colour_scheme_switch"):
+        for scheme in ("light", "dark"):
+            check_contrast(browser, scheme)
+        browser.set_colour_scheme("light")
+    elif can(browser, "colour_scheme"):
+        check_contrast(browser, "light")
+    check_console(browser)
 
 
-def check_firefox_case(browser, case, page, report):
-    """What a player sees and does, as in Chromium; Firefox gives no
-    accessible tree, font size or request log to a test."""
-    open_player_case(browser, case, page)
-    browser.wait_for("the focus on Calc", lambda: focused(browser) == "btnCalc")
-    check_field_and_version(browser, page)
-    check_report_presses(browser, report)
-    check_next_sale(browser, report)
-    check_layout(browser, case)
-    check_kept_date(browser)
-    check_reply_in_view(browser, case, page, SCREENS[case][2])
-    check_calendar(browser, report)
-    check_calendar_layout(browser, case)
-    check_contrast(browser, "light")
-    problems = browser.console_problems()
-    check(problems == [], f"the console has no error or warning: {problems}")
-
-
-def check_firefox_dark(browser, case, page, report):
+def check_dark_from_start(browser, case, page, report):
+    """Where the colour scheme is set only as the browser starts: the dark
+    one, with every kind of mark on the calendar."""
     open_player_case(browser, case, page)
     browser.click("btnCalc")
     browser.wait_for("the report", lambda: box_text(browser) == report)
@@ -593,21 +597,10 @@ def check_firefox_dark(browser, case, page, report):
     check_contrast(browser, "dark")
 
 
-def check_webkit_case(browser, case, page, report):
-    """What a player sees and does, in Safari's engine. WebKit's WebDriver
-    gives no accessible tree, so the live regions are read from the markup;
-    and no console log, so the console is not checked here."""
-    open_player_case(browser, case, page)
-    browser.wait_for("the focus on Calc", lambda: focused(browser) == "btnCalc")
-    regions = live_regions_in_markup(browser)
-    check(regions == EXPECTED_LIVE_REGIONS, f"before the first answer, its live regions are there: {regions}")
-    check_field_and_version(browser, page)
-    check_report_presses(browser, report)
-    check_next_sale(browser, report)
-    check_kept_date(browser)
-    check_calendar(browser, report)
-    check_calendar_layout(browser, case)
-    print(f"webkit-{case}: the console is not checked: WebKitGTK's WebDriver gives no console log")
+def check_console(browser, what="the console"):
+    if can(browser, "console"):
+        problems = browser.console_problems()
+        check(problems == [], f"{what} has no error or warning: {problems}")
 
 
 def check_field_and_version(browser, page):
@@ -637,15 +630,16 @@ def wait_for_calendar(browser):
 
 
 def check_kept_date(browser):
-    """The last date answered is answered again when the page opens, until
-    the player types over it."""
-    last_answered = [row for row in NEXT_SALE_ROWS if row[2]][-1]
+    """The last date answered, and not a date refused after it, is answered
+    again when the page opens, until the player types over it."""
+    typed, answer = ANSWERED
+    ask(browser, typed)
+    ask_refused(browser)
     browser.reload()
     wait_until_ready(browser)
     browser.wait_for("the kept date's answer", lambda: text_of(browser, "answer") != "")
-    kept = browser.js("return document.getElementById('today').value")
-    check(kept == last_answered[0], f"the last date answered is kept: {kept!r}")
-    check(text_of(browser, "answer") == last_answered[2], f"and answered again: {text_of(browser, 'answer')!r}")
+    check(field_text(browser) == typed, f"the last date answered is kept: {field_text(browser)!r}")
+    check(text_of(browser, "answer") == answer, f"and answered again: {text_of(browser, 'answer')!r}")
     check(text_of(browser, "todayProblem") == "", "with no reason shown")
     browser.type_into("today", "7")
     check(text_of(browser, "answer") == "", f"a date typed over it leaves no answer to it: {text_of(browser, 'answer')!r}")
@@ -658,16 +652,15 @@ def check_storage_refused(browser, page):
             throw new DOMException('The operation is insecure.', 'SecurityError');
         }});""")
     browser.open(page.as_uri())
-    typed, _, answer, _ = NEXT_SALE_ROWS[0]
+    typed, answer = ANSWERED
     ask(browser, typed)
     check(text_of(browser, "answer") == answer,
           f"without storage, {typed!r} is answered: {text_of(browser, 'answer')!r}")
     browser.reload()
     wait_until_ready(browser)
-    check(browser.driver.find_element(By.ID, "today").get_attribute("value") == ""
+    check(field_text(browser) == ""
           and text_of(browser, "answer") == "", "without storage, the page opens with an empty field")
-    problems = browser.console_problems()
-    check(problems == [], f"without storage, the console has no error or warning: {problems}")
+    check_console(browser, "without storage, the console")
 
 
 # Run before the page: the WebAssembly module's start held until the test
@@ -703,8 +696,7 @@ def check_typed_before_ready(browser, page):
     browser.js("localStorage.setItem('velbrask.date', arguments[0])", kept)
     for typed, expected in (("", answer), ("7", "")):
         browser.reload()
-        browser.wait_for("the kept date in the field", lambda: browser.js(
-            "return document.getElementById('today').value") == kept)
+        browser.wait_for("the kept date in the field", lambda: field_text(browser) == kept)
         browser.type_into("today", typed)
         browser.js("releaseSchedule()")
         wait_until_ready(browser)
@@ -722,12 +714,11 @@ def check_served(page, report):
         host.start()
         try:
             with chromium() as browser:
-                browser.driver.get(f"http://127.0.0.1:{host.port}/{page.name}")
-                browser.driver.find_element(By.ID, "btnCalc").click()
-                box_text = lambda: browser.js("return document.getElementById('memYear').value")
-                browser.wait_for("the report in the box", lambda: box_text() != "")
-                check(box_text() == report, "served, the page shows the report")
-                check(browser.console_problems() == [], "served, the console has no error or warning")
+                browser.open(f"http://127.0.0.1:{host.port}/{page.name}")
+                browser.click("btnCalc")
+                browser.wait_for("the report in the box", lambda: box_text(browser) != "")
+                check(box_text(browser) == report, "served, the page shows the report")
+                check_console(browser, "served, the console")
         finally:
             host.stop()
         check(host.requests == [f"GET /{page.name} HTTP/1.1"], f"the host is asked for the page alone: {host.requests}")
@@ -737,7 +728,7 @@ def check_without_wasm(browser, page, report):
     """Where WebAssembly is off, the schedule runs as plain JavaScript: the
     same report, answers and reasons, and nothing in the console. WebKit
     turns it off as Safari's Lockdown Mode does, in its engine."""
-    if browser.engine != "webkit":
+    if not ENGINES[browser.engine].wasm_off_at_start:
         browser.run_before_pages(WITHOUT_WASM)
     browser.open(page.as_uri())
     check(browser.js("return typeof WebAssembly") == "undefined", f"{browser.engine}: WebAssembly is off")
@@ -746,11 +737,7 @@ def check_without_wasm(browser, page, report):
     check(box_text(browser) == report, f"{browser.engine}, without WebAssembly: Calc gives the report")
     check_next_sale(browser, report)
     check_calendar(browser, report)
-    if browser.engine == "webkit":
-        print("webkit, without WebAssembly: the console is not checked: WebKitGTK's WebDriver gives no console log")
-        return
-    problems = browser.console_problems()
-    check(problems == [], f"{browser.engine}, without WebAssembly: the console has no error or warning: {problems}")
+    check_console(browser, f"{browser.engine}, without WebAssembly, the console")
 
 
 def check_cannot_run(browser, page):
@@ -775,7 +762,7 @@ def check_cannot_run(browser, page):
         browser.wait_for(f"the message {text!r}", lambda: message() and message()[0].is_displayed())
         check(message()[0].text == text, f"without {lacking} the message reads {text!r}: {message()[0].text!r}")
         browser.driver.find_element(By.ID, "btnCalc").click()
-        check(browser.driver.find_element(By.ID, "memYear").get_attribute("value") == "",
+        check(box_text(browser) == "",
               f"without {lacking}, Calc fills nothing")
         check(not browser.driver.find_element(By.ID, "calendar").is_displayed(),
               f"without {lacking}, no empty calendar is shown")
@@ -794,35 +781,39 @@ def check_without(page, report):
         browser.new_tab()
         check_typed_before_ready(browser, page)
         check_cannot_run(browser, page)
-    for start in (firefox, lambda: webkit(without_wasm=True)):
-        with start() as browser:
+    for name in ("firefox", "webkit"):
+        say_what_is_not_checked(name, ", without WebAssembly")
+        with ENGINES[name].start(without_wasm=True) as browser:
             check_without_wasm(browser, page, report)
 
 
-# engine: how it starts, and what is checked on each screen in it
-PLAYER_CASES = {
-    "chromium": [(chromium, check_player_case)],
-    "firefox": [(firefox, check_firefox_case), (lambda: firefox("dark"), check_firefox_dark)],
-    "webkit": [(webkit, check_webkit_case)],
-}
+def check_engine(name, page, report):
+    """Each screen in the engine, started once, and again for the dark
+    scheme where only its start can set it: a start costs more than a
+    screen's checks."""
+    global where
+    engine = ENGINES[name]
+    say_what_is_not_checked(name)
+    starts = [("light", check_player_case)]
+    if engine.colour_scheme and not engine.colour_scheme_switch:
+        starts.append(("dark", check_dark_from_start))
+    for scheme, check_screen in starts:
+        with engine.start(scheme) as browser:
+            for screen in SCREENS:
+                where = f"{name}, {screen}, {scheme}"
+                if name == "chromium":
+                    # The protocol's emulation stays with a tab.
+                    browser.new_tab()
+                check_screen(browser, screen, page, report)
+    where = ""
 
 
 def main():
-    global where
     case, page, expected = sys.argv[1], pathlib.Path(sys.argv[2]).resolve(), pathlib.Path(sys.argv[3])
     # The box holds the report's four lines joined by line feeds.
     report = expected.read_text(encoding="utf-8").removesuffix("\n")
-    if case in PLAYER_CASES:
-        # Each engine started once (twice for Firefox's colour schemes):
-        # a start costs more than a screen's checks.
-        for start, check_screen in PLAYER_CASES[case]:
-            with start() as browser:
-                for screen in SCREENS:
-                    where = f"{browser.engine}, {screen}"
-                    if browser.engine == "chromium":
-                        browser.new_tab()
-                    check_screen(browser, screen, page, report)
-        where = ""
+    if case in ENGINES:
+        check_engine(case, page, report)
         if case == "chromium":
             check_installed_app(page)
     elif case == "served":

@@ -27,7 +27,7 @@ from selenium.common.exceptions import WebDriverException
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
 
-from check_page import (NEXT_SALE_ROWS, WITHOUT_WASM, ask, check, check_next_sale, failures, text_of,
+from check_page import (ANSWERED, WITHOUT_WASM, ask, box_text, check, check_next_sale, failures, text_of,
                         wait_until_ready)
 from firefox_browser import firefox
 from page_browser import chromium
@@ -352,13 +352,11 @@ def check_png_sizes(site):
 
 def check_used_offline(browser, report, what):
     browser.click("btnCalc")
-    box_text = lambda: browser.js("return document.getElementById('memYear').value")
-    browser.wait_for("the report offline", lambda: box_text() != "")
-    check(box_text() == report, f"{what}: offline, Calc gives the report")
-    typed, _, answer, _ = NEXT_SALE_ROWS[0]
+    browser.wait_for("the report offline", lambda: box_text(browser) != "")
+    check(box_text(browser) == report, f"{what}: offline, Calc gives the report")
+    typed, answer = ANSWERED
     ask(browser, typed)
-    shown = browser.js("return document.getElementById('answer').textContent")
-    check(shown == answer, f"{what}: offline, {typed!r} is answered: {shown!r}")
+    check(text_of(browser, "answer") == answer, f"{what}: offline, {typed!r} is answered: {text_of(browser, 'answer')!r}")
 
 
 def check_offline(sites, browser, version, report, what, addresses):
@@ -458,7 +456,7 @@ def check_reload(browser, sites, report):
     versions = (sites.first, following)
     install(sites, browser, sites.first, place)
     check(notice(browser) == "", "with no new version, nothing is offered")
-    ask(browser, NEXT_SALE_ROWS[0][0])
+    ask(browser, ANSWERED[0])
 
     sites.put(following.folder.iterdir(), place)
     # So that the test may fetch the page's files from it, as the page
@@ -517,7 +515,7 @@ def check_two_windows(browser, sites, report):
     address = sites.address(place)
     following = sites.next_version("1.0.1")
     install(sites, browser, sites.first, place)
-    ask(browser, NEXT_SALE_ROWS[0][0])
+    ask(browser, ANSWERED[0])
     pressing = browser.driver.current_window_handle
     browser.driver.switch_to.new_window("tab")
     typing = browser.driver.current_window_handle
