@@ -49,7 +49,10 @@ start_virtual_display() {
     local dir="$1" size="$2" number=
     rm -f "$dir/display.fifo"
     mkfifo "$dir/display.fifo"
-    Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp 3>"$dir/display.fifo" >/dev/null 2>&1 &
+    # Without -noreset, a display whose last client leaves resets, and
+    # refuses a program that connects meanwhile: with no window manager
+    # there, the test's own probes are such clients.
+    Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp -noreset 3>"$dir/display.fifo" >/dev/null 2>&1 &
     echo $! > "$dir/xvfb.pid"
     # Xvfb names its display once it takes connections, or closes the pipe.
     read -r -t 20 number <"$dir/display.fifo" || true

@@ -76,7 +76,8 @@ def _start_display(folder):
     log = os.path.join(folder, "xvfb.log")
     with open(log, "w", encoding="utf-8") as errors:
         display = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(writing), "-screen", "0", "1920x1080x24", "-nolisten", "tcp"],
+            # A display whose last client leaves would reset, refusing the next.
+            ["Xvfb", "-displayfd", str(writing), "-screen", "0", "1920x1080x24", "-nolisten", "tcp", "-noreset"],
             pass_fds=(writing,), stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=errors,
             start_new_session=True)
     os.close(writing)
