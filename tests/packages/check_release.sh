@@ -91,7 +91,9 @@ for file in "$release"/*; do
     *.tar.gz | *.deb) format='%F %T' ;;
     *.zip) format='%Y%m%d.%H%M%S' ;;
     *.msi) format='%a %b %e %T %Y' ;;
-    *) continue ;;
+    # Text that stores no time.
+    */SHA256SUMS | *.html) continue ;;
+    *) echo "${file##*/} is of a kind whose stored times nothing here reads" >&2; exit 1 ;;
     esac
     wanted=$(date -d "@$epoch" "+$format")
     # A zip's own time field counts in two seconds; its extended one, in seconds.

@@ -754,7 +754,7 @@ def check_cannot_run(browser, page):
     for lacking, prelude, shown, text in cases:
         browser.new_tab()
         if prelude is None:
-            browser.driver.execute_cdp_cmd("Emulation.setScriptExecutionDisabled", {"value": True})
+            browser.turn_off_scripts()
         else:
             browser.run_before_pages(prelude)
         browser.driver.get(page.as_uri())

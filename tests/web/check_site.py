@@ -10,6 +10,7 @@ files compares the worker's list with the zip, with no browser."""
 
 import contextlib
 import hashlib
+import importlib
 import json
 import os
 import pathlib
@@ -27,11 +28,10 @@ from selenium.common.exceptions import WebDriverException
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
 
-from check_page import (ANSWERED, WITHOUT_WASM, ask, box_text, check, check_next_sale, failures, text_of,
-                        wait_until_ready)
-from firefox_browser import firefox
+from check_page import (ANSWERED, WITHOUT_WASM, ask, box_text, check, check_console, check_next_sale, failures,
+                        text_of, wait_until_ready)
+from engines import ENGINES, say_what_is_not_checked
 from page_browser import chromium
-from webkit_browser import webkit
 from static_host import Host
 
 PLACES = {"root": "", "sub-folder": "fans/games/velbrask/"}
@@ -44,9 +44,6 @@ HOST_CASES = {
     "index-308": ("index-308", "root", "{folder}index.html"),
     "cdn": ("cdn", "sub-folder", "{folder}"),
 }
-# Every installed copy asks this address for its next version: it never
-# changes.
-WORKER = "service-worker.js"
 # A page of the tests' own beside the site, from which they look at the
 # origin's caches, since the browser shows them only to a page of the origin.
 PROBE = "/probe-of-the-tests"
@@ -114,6 +111,10 @@ class Sites:
     def __init__(self, work, site_zip, make_site, worker_template, kind):
         self.work = work
         self.make_site = make_site
+        # The worker's name, which every installed copy asks for its next
+        # version, as the build's own script gives it.
+        sys.path.insert(0, str(make_site.parent))
+        self.worker = importlib.import_module(make_site.stem).WORKER
         self.worker_template = worker_template
         with zipfile.ZipFile(site_zip) as archive:
             archive.extractall(work / "zip")
@@ -162,10 +163,10 @@ class Sites:
         return sum(line.split()[1].split("?")[0] == f"/{PLACES[place]}{name}" for line in self.host.requests)
 
 
-def js_or_none(browser, script):
+def js_or_none(browser, script, *arguments):
     """A script's result, or None while the page is being replaced."""
     try:
-        return browser.js(script)
+        return browser.js(script, *arguments)
     except WebDriverException:
         return None
 
@@ -173,9 +174,8 @@ def js_or_none(browser, script):
 def open_page(browser, address):
     """Opens address in the current tab, as a player's start does, and
     waits for the page: an error page in its place fails at once."""
-    for source in (WATCH_INSTALLS, WATCH_SHIFTS, WATCH_REGISTERS, *browser.before_pages):
-        browser.driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": source})
-    browser.driver.get(address)
+    browser.watch_pages(WATCH_INSTALLS, WATCH_SHIFTS, WATCH_REGISTERS, *browser.before_pages)
+    browser.open(address)
     title = browser.js("return document.title")
     check(title == "Velbrask", f"{address} opens the page, not the browser's error: {title!r}")
     if title == "Velbrask":
@@ -186,9 +186,8 @@ def running_at(browser, address):
     """The kinds of the browser's pages and workers at the site that are
     running, a closing page and a worker that has not yet given way
     included."""
-    targets = browser.driver.execute_cdp_cmd("Target.getTargets", {})["targetInfos"]
-    return sorted(target["type"] for target in targets
-                  if target["url"].startswith(address) and urllib.parse.urlsplit(target["url"]).path != PROBE)
+    return sorted(kind for kind, url in browser.running()
+                  if url.startswith(address) and urllib.parse.urlsplit(url).path != PROBE)
 
 
 def reopen(browser, address, ready=None, watched=False):
@@ -200,12 +199,12 @@ def reopen(browser, address, ready=None, watched=False):
     if watched:
         # The browser shows the origin's caches only to a page of the
         # origin: one that no worker serves, outside the site's folder.
-        browser.driver.execute_cdp_cmd("Network.setBypassServiceWorker", {"bypass": True})
-        browser.driver.get(urllib.parse.urljoin(address, PROBE))
+        browser.bypass_service_worker(True)
+        browser.open(urllib.parse.urljoin(address, PROBE))
     if ready:
         browser.wait_for("the browser to be done with the closed page", ready)
     if watched:
-        browser.driver.execute_cdp_cmd("Network.setBypassServiceWorker", {"bypass": False})
+        browser.bypass_service_worker(False)
     open_page(browser, address)
 
 
@@ -219,7 +218,7 @@ def version_shown(browser, versions):
     """The label of the version that the page and the manifest it gets are
     of, or 'a mix'."""
     label = label_shown(browser)
-    manifest = browser.driver.execute_cdp_cmd("Page.getAppManifest", {}).get("data")
+    manifest = browser.app_manifest().get("data")
     shown = {version.label: version for version in versions}.get(label)
     return label if shown and manifest == shown.manifest else f"a mix: the page of {label} with another manifest"
 
@@ -233,12 +232,24 @@ def version_settled(browser, versions, expected=None):
     return version_shown(browser, versions)
 
 
+def registration(browser, address=None):
+    """The states of the page's worker registration's active, waiting and
+    installing workers (of address's registration, where given), and
+    whether a worker controls the page; None for a state while the page is
+    being replaced."""
+    return js_or_none(browser, """
+        return navigator.serviceWorker.getRegistration(arguments[0] ?? undefined).then(found => ({
+            active: found?.active?.state ?? null, waiting: found?.waiting?.state ?? null,
+            installing: found?.installing?.state ?? null,
+            controlled: navigator.serviceWorker.controller !== null}));""", address) or {}
+
+
 def worker_active(browser):
-    return browser.js("return navigator.serviceWorker.getRegistration().then(r => r?.active?.state === 'activated')")
+    return registration(browser).get("active") == "activated"
 
 
 def controlled(browser):
-    return browser.js("return navigator.serviceWorker.controller !== null")
+    return registration(browser).get("controlled") is True
 
 
 def worker_says(browser, which):
@@ -280,19 +291,13 @@ def caches_of(browser, address):
     """The names of the origin's caches that keep the site's page for the
     copy at address, whatever the worker names them."""
     origin = urllib.parse.urljoin(address, "/").rstrip("/")
-    names = []
-    for cache in browser.driver.execute_cdp_cmd("CacheStorage.requestCacheNames", {"securityOrigin": origin})["caches"]:
-        entries = browser.driver.execute_cdp_cmd("CacheStorage.requestEntries", {"cacheId": cache["cacheId"]})
-        if any(entry["requestURL"] == address + "index.html" for entry in entries["cacheDataEntries"]):
-            names.append(cache["cacheName"])
-    return sorted(names)
+    return sorted(name for name, urls in browser.cached_urls(origin).items() if address + "index.html" in urls)
 
 
 def next_version_in(browser, address, old_caches):
     """Whether the browser is done with the site's closed pages, and a next
     version is whole beside the one that old_caches kept, or in its place."""
-    waiting = browser.js("return navigator.serviceWorker.getRegistration(arguments[0]).then(r => r?.waiting?.state)",
-                         address)
+    waiting = registration(browser, address).get("waiting")
     caches = caches_of(browser, address)
     return "page" not in running_at(browser, address) and (
         waiting == "installed" or (len(caches) == 1 and caches != old_caches))
@@ -314,7 +319,7 @@ def files_through_page(browser, names):
 
 
 def check_installable(browser, address):
-    manifest = browser.driver.execute_cdp_cmd("Page.getAppManifest", {})
+    manifest = browser.app_manifest()
     check(manifest.get("errors") == [], f"the manifest parses without errors: {manifest.get('errors')}")
     check(manifest["url"] == address + "manifest.webmanifest", f"the manifest is the site's: {manifest['url']}")
     fields = json.loads(manifest["data"])
@@ -329,7 +334,7 @@ def check_installable(browser, address):
           "theme and background colours for light and dark")
     icons = [(icon["sizes"], icon.get("purpose", "any")) for icon in fields["icons"]]
     check(icons == MANIFEST_ICONS, f"the icons: {icons}")
-    errors = browser.driver.execute_cdp_cmd("Page.getInstallabilityErrors", {})["installabilityErrors"]
+    errors = browser.installability_errors()
     check(errors == [], f"Chromium finds the site installable: {errors}")
     touch = browser.js("return document.querySelector('link[rel=apple-touch-icon]').href")
     check(urllib.parse.urljoin(touch, ".") == address, f"an iPhone's home screen finds its icon in the site: {touch}")
@@ -364,7 +369,7 @@ def check_offline(sites, browser, version, report, what, addresses):
     its worker, and the page answers. The browser's HTTP cache is emptied
     first, so that only the worker can answer."""
     sites.host.stop()
-    browser.driver.execute_cdp_cmd("Network.clearBrowserCache", {})
+    browser.empty_http_cache()
     for opened in addresses:
         reopen(browser, opened)
         check(controlled(browser), f"{what}: with the server gone, the worker opens {opened}")
@@ -405,9 +410,9 @@ def check_update_by_reopening(sites, browser, place, versions, old_caches):
     address = sites.address(place)
     current, following = versions
     sites.put(following.folder.iterdir(), place)
-    asked = sites.asked_for(place, WORKER)
+    asked = sites.asked_for(place, sites.worker)
     reopen(browser, address)
-    browser.wait_for("the opening to ask the host for a newer worker", lambda: sites.asked_for(place, WORKER) > asked)
+    browser.wait_for("the opening to ask the host for a newer worker", lambda: sites.asked_for(place, sites.worker) > asked)
     # An earlier page may have found it already.
     shown = version_settled(browser, versions)
     check(shown in (current.label, following.label), f"{place}: the first opening shows one version whole: {shown}")
@@ -417,8 +422,8 @@ def check_update_by_reopening(sites, browser, place, versions, old_caches):
         # The page may load again from the next version as it takes over:
         # what it shows is read anew, and whether the next version waits,
         # from the worker's registration, which outlives the page.
-        browser.wait_for("the next version, whole", lambda: version_shown(browser, versions) == following.label or js_or_none(
-            browser, "return navigator.serviceWorker.getRegistration().then(r => r?.waiting?.state)") == "installed")
+        browser.wait_for("the next version, whole", lambda: version_shown(browser, versions) == following.label
+                         or registration(browser).get("waiting") == "installed")
         reopen(browser, address, ready=lambda: "page" not in running_at(browser, address))
     shown = version_settled(browser, versions, following.label)
     check(shown == following.label, f"{place}: by the second opening after the update, {following.label} whole: {shown}")
@@ -439,8 +444,7 @@ def check_host(browser, sites, report, case):
     check_offline(sites, browser, sites.first, report, case, (address, address + "index.html"))
     caches = check_update_by_reopening(sites, browser, place, (sites.first, following), caches)
     check(len(caches) == 1, f"{case}: after the update, one cache keeps the site: {caches}")
-    problems = browser.console_problems()
-    check(problems == [], f"{case}: the console has no error or warning: {problems}")
+    check_console(browser, f"{case}: the console")
     asked = {line.split()[1] for line in sites.host.requests} - {PROBE}
     check(all(path.startswith("/" + PLACES[place].rstrip("/")) for path in asked),
           f"{case}: the host is asked only for the site's files: {sorted(asked)}")
@@ -461,8 +465,8 @@ def check_reload(browser, sites, report):
     sites.put(following.folder.iterdir(), place)
     # So that the test may fetch the page's files from it, as the page
     # itself never does.
-    browser.driver.execute_cdp_cmd("Page.setBypassCSP", {"enabled": True})
-    browser.driver.refresh()
+    browser.bypass_page_policy()
+    browser.reload()
     wait_until_ready(browser)
     browser.wait_for("the offer of the next version", lambda: notice(browser) == offer_of(following.label))
     switch_now = browser.driver.find_element(By.ID, "btnUpdate")
@@ -472,8 +476,8 @@ def check_reload(browser, sites, report):
     check(("status", "polite", offer_of(following.label)) in regions or ("status", "polite", "") in regions,
           f"the offer is a polite status, read out when it comes: {regions}")
     check(version_shown(browser, versions) == sites.first.label, "while the next version waits, the page is whole")
-    through_page = files_through_page(browser, sorted(sites.first.hashes.keys() - {WORKER}))
-    check(through_page == {name: digest for name, digest in sites.first.hashes.items() if name != WORKER},
+    through_page = files_through_page(browser, sorted(sites.first.hashes.keys() - {sites.worker}))
+    check(through_page == {name: digest for name, digest in sites.first.hashes.items() if name != sites.worker},
           f"while the next version waits, every file the page gets is its own version's: {through_page}")
 
     check_switched(browser, address, versions)
@@ -502,7 +506,7 @@ def check_switched(browser, address, versions):
     check(notice(browser) == "", "the new version offers nothing")
     caches = caches_of(browser, address)
     check(len(caches) == 1, f"after the switch, one cache keeps the site: {caches}")
-    check(browser.console_problems() == [], "the console has no error or warning")
+    check_console(browser)
 
 
 def check_two_windows(browser, sites, report):
@@ -546,7 +550,7 @@ def check_two_windows(browser, sites, report):
     check(text_of(browser, "answer").startswith("На 20.05.3306:"),
           f"after the switch, the answer is the field's: {text_of(browser, 'answer')!r}")
     check(notice(browser) == "", "the switched window offers nothing")
-    check(browser.console_problems() == [], "the console has no error or warning")
+    check_console(browser)
 
 
 def check_foreground(browser, sites, report):
@@ -562,10 +566,10 @@ def check_foreground(browser, sites, report):
     sites.put(sites.first.folder.iterdir(), place)
     open_page(browser, address)
     browser.wait_for("the worker to be active", lambda: worker_active(browser))
-    asked = sites.asked_for(place, WORKER)
+    asked = sites.asked_for(place, sites.worker)
     reopen(browser, address)
     check(controlled(browser), "on the second visit the worker controls the page")
-    browser.wait_for("a look for a newer version after the opening", lambda: sites.asked_for(place, WORKER) > asked)
+    browser.wait_for("a look for a newer version after the opening", lambda: sites.asked_for(place, sites.worker) > asked)
     sites.put(following.folder.iterdir(), place)
     browser.js("window.velbraskNotLoadedAgain = true")
     browser.hide_and_show()
@@ -584,9 +588,9 @@ def check_handed_over(browser, sites, report):
     following = sites.next_version("1.0.1", page_too=False)
     caches = install(sites, browser, sites.first, place)
     sites.put(following.folder.iterdir(), place)
-    asked = sites.asked_for(place, WORKER)
+    asked = sites.asked_for(place, sites.worker)
     reopen(browser, address)
-    browser.wait_for("an opening to ask the host for a newer worker", lambda: sites.asked_for(place, WORKER) > asked)
+    browser.wait_for("an opening to ask the host for a newer worker", lambda: sites.asked_for(place, sites.worker) > asked)
     reopen(browser, address, ready=lambda: next_version_in(browser, address, caches), watched=True)
     check(worker_says(browser, "controller") == {"type": "VERSION", "label": following.label},
           "the next version's worker serves the page")
@@ -695,45 +699,37 @@ def check_without_wasm(browser, sites, report):
     check_offline(sites, browser, sites.first, report, "without WebAssembly", (sites.address("root"),))
     sites.host.stop()
     check_next_sale(browser, report)
-    problems = browser.console_problems()
-    check(problems == [], f"without WebAssembly, the console has no error or warning: {problems}")
+    check_console(browser, "without WebAssembly, the console")
 
 
-def check_in_engine(sites, report, start):
-    """In Safari's engine or Firefox's: the worker takes control on the
-    second visit, and opens the site whole, ready for use, with the server
-    gone. Neither browser's driver reads the manifest, and WebKit's reads no
-    console either: those checks are not made here."""
+def check_in_engine(sites, report, name):
+    """In an engine of its own: the worker takes control on the second
+    visit, and opens the site whole, ready for use, with the server gone."""
+    say_what_is_not_checked(name)
     address = sites.address("root")
     sites.put(sites.first.folder.iterdir(), "root")
-    with start() as browser:
-        engine = browser.engine
+    with ENGINES[name].start() as browser:
         browser.open(address)
         wait_until_ready(browser)
         browser.wait_for("the worker to be active", lambda: worker_active(browser))
         browser.open(address)
-        check(controlled(browser), f"{engine}: on the second visit the worker controls the page")
+        check(controlled(browser), f"{name}: on the second visit the worker controls the page")
         sites.host.stop()
         browser.open(address + "index.html")
-        check(browser.js("return document.title") == "Velbrask", f"{engine}: with the server gone, the page opens")
+        check(browser.js("return document.title") == "Velbrask", f"{name}: with the server gone, the page opens")
         wait_until_ready(browser)
-        check(controlled(browser), f"{engine}: with the server gone, the worker opens the site")
+        check(controlled(browser), f"{name}: with the server gone, the worker opens the site")
         label = label_shown(browser)
-        check(label == sites.first.label, f"{engine}: offline, the site is {sites.first.label}: {label}")
-        check_used_offline(browser, report, engine)
-        if engine == "webkit":
-            print("webkit: the console is not checked: WebKitGTK's WebDriver gives no console log")
-        else:
-            problems = browser.console_problems()
-            check(problems == [], f"{engine}: the console has no error or warning: {problems}")
-    print(f"{engine}: the manifest is not checked: the browser's driver does not read it")
+        check(label == sites.first.label, f"{name}: offline, the site is {sites.first.label}: {label}")
+        check_used_offline(browser, report, name)
+        check_console(browser, f"{name}: the console")
 
 
 def check_files(sites):
     """The worker keeps every file of the zip but itself, each by its hash."""
-    worker = (sites.first.folder / WORKER).read_text(encoding="utf-8")
+    worker = (sites.first.folder / sites.worker).read_text(encoding="utf-8")
     listed = json.loads(re.search(r"const files = (\{.*?\});", worker, re.DOTALL).group(1))
-    zipped = {name: digest for name, digest in sites.first.hashes.items() if name != WORKER}
+    zipped = {name: digest for name, digest in sites.first.hashes.items() if name != sites.worker}
     check(listed == zipped, f"the worker lists the zip's files with their hashes: {sorted(listed)} against {sorted(zipped)}")
     check_png_sizes(sites.first.folder)
 
@@ -760,8 +756,8 @@ GROUPS = {
     "players": ["bad-upload", "two-copies", "without-wasm"],
 }
 OTHER_CASES = {
-    "webkit": lambda sites, report: check_in_engine(sites, report, webkit),
-    "firefox": lambda sites, report: check_in_engine(sites, report, firefox),
+    "webkit": lambda sites, report: check_in_engine(sites, report, "webkit"),
+    "firefox": lambda sites, report: check_in_engine(sites, report, "firefox"),
     "files": lambda sites, report: check_files(sites),
 }
 

@@ -29,6 +29,7 @@ class Engine:
     colour_scheme_switch: bool = said("a colour scheme switched on an open page")
     colour_scheme: bool = said("the colour scheme")
     keys_press_buttons: bool = said("keys that press a button")
+    app_manifest: bool = said("the app's manifest")
     # WebAssembly turned off in the engine where its start can, else by a
     # script before the page's own.
     wasm_off_at_start: bool = False
@@ -41,15 +42,15 @@ class Engine:
 ENGINES = {
     "chromium": Engine(start=lambda scheme="light", without_wasm=False: chromium(),
                        accessible_tree=True, console=True, request_log=True, font_size=True,
-                       colour_scheme_switch=True, colour_scheme=True, keys_press_buttons=True),
+                       colour_scheme_switch=True, colour_scheme=True, keys_press_buttons=True, app_manifest=True),
     # Its WebDriver BiDi keys reach a button but never press it.
     "firefox": Engine(start=lambda scheme="light", without_wasm=False: firefox(scheme),
                       accessible_tree=False, console=True, request_log=False, font_size=False,
-                      colour_scheme_switch=False, colour_scheme=True, keys_press_buttons=False),
+                      colour_scheme_switch=False, colour_scheme=True, keys_press_buttons=False, app_manifest=False),
     "webkit": Engine(start=lambda scheme="light", without_wasm=False: webkit(without_wasm=without_wasm),
                      accessible_tree=False, console=False, request_log=False, font_size=False,
                      colour_scheme_switch=False, colour_scheme=False, keys_press_buttons=True,
-                     wasm_off_at_start=True),
+                     app_manifest=False, wasm_off_at_start=True),
 }
 
 

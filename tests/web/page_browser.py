@@ -72,8 +72,8 @@ class Browser(EngineBrowser):
         caches and workers cleared, and the HTTP cache emptied, so that a
         host that gets the same port later starts anew."""
         self.new_tab()
-        self.driver.execute_cdp_cmd("Storage.clearDataForOrigin", {"origin": origin, "storageTypes": "all"})
-        self.driver.execute_cdp_cmd("Network.clearBrowserCache", {})
+        self._protocol("Storage.clearDataForOrigin", {"origin": origin, "storageTypes": "all"})
+        self.empty_http_cache()
 
     def click(self, element_id):
         self.driver.find_element(By.ID, element_id).click()
@@ -100,11 +100,52 @@ class Browser(EngineBrowser):
         """Runs source in each page that opens in this tab from now on,
         before its own scripts."""
         self.before_pages.append(source)
-        self.driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": source})
+        self.watch_pages(source)
 
     def keys(self, *keys):
         """Real key presses, to whatever has the focus."""
         ActionChains(self.driver).send_keys(*keys).perform()
+
+    def _protocol(self, method, params=None):
+        return self.driver.execute_cdp_cmd(method, params or {})
+
+    def watch_pages(self, *sources):
+        """Runs each source in each page that opens in this tab from now on,
+        before its own scripts, as the test's watch rather than a change to
+        the browser: a new tab does not get them."""
+        for source in sources:
+            self._protocol("Page.addScriptToEvaluateOnNewDocument", {"source": source})
+
+    def running(self):
+        """(type, URL) of each page and worker the browser runs."""
+        return [(target["type"], target["url"]) for target in self._protocol("Target.getTargets")["targetInfos"]]
+
+    def bypass_service_worker(self, bypass):
+        self._protocol("Network.setBypassServiceWorker", {"bypass": bypass})
+
+    def bypass_page_policy(self):
+        """Lets the test's own scripts do what the page's policy forbids."""
+        self._protocol("Page.setBypassCSP", {"enabled": True})
+
+    def turn_off_scripts(self):
+        self._protocol("Emulation.setScriptExecutionDisabled", {"value": True})
+
+    def empty_http_cache(self):
+        self._protocol("Network.clearBrowserCache")
+
+    def app_manifest(self):
+        """The manifest Chromium found for the page: url, data and errors."""
+        return self._protocol("Page.getAppManifest")
+
+    def installability_errors(self):
+        return self._protocol("Page.getInstallabilityErrors")["installabilityErrors"]
+
+    def cached_urls(self, origin):
+        """The URL of each request kept in each of origin's caches, by the
+        cache's name."""
+        return {cache["cacheName"]: [entry["requestURL"] for entry in self._protocol(
+                    "CacheStorage.requestEntries", {"cacheId": cache["cacheId"]})["cacheDataEntries"]]
+                for cache in self._protocol("CacheStorage.requestCacheNames", {"securityOrigin": origin})["caches"]}
 
     def accessible_nodes(self, within=None):
         """The accessible tree as Chromium gives it to screen readers:
