@@ -123,6 +123,13 @@ def text_of(browser, id):
     return browser.js("return document.getElementById(arguments[0]).textContent", id)
 
 
+def finish(what):
+    """Ends the test: failed, with how many checks did, or passed."""
+    if failures:
+        sys.exit(f"{len(failures)} check(s) failed")
+    print(f"{what}: every check passed")
+
+
 def field_text(browser):
     return browser.js("return document.getElementById('today').value")
 
@@ -822,9 +829,7 @@ def main():
         check_without(page, report)
     else:
         sys.exit(f"check_page.py: no case {case!r}")
-    if failures:
-        sys.exit(f"{len(failures)} check(s) failed")
-    print(f"{case}: every check passed")
+    finish(case)
 
 
 if __name__ == "__main__":

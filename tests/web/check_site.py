@@ -28,8 +28,8 @@ from selenium.common.exceptions import WebDriverException
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
 
-from check_page import (ANSWERED, WITHOUT_WASM, ask, box_text, check, check_console, check_next_sale, failures,
-                        text_of, wait_until_ready)
+from check_page import (ANSWERED, WITHOUT_WASM, ask, box_text, check, check_console, check_next_sale,
+                        finish, text_of, wait_until_ready)
 from engines import ENGINES, say_what_is_not_checked
 from page_browser import chromium
 from static_host import Host
@@ -796,9 +796,7 @@ def main():
                 print(f"site, {case}: done, on {sites.address('root')}")
     else:
         sys.exit(f"check_site.py: no case {name!r}")
-    if failures:
-        sys.exit(f"{len(failures)} check(s) failed")
-    print(f"site, {name}: every check passed")
+    finish(f"site, {name}")
 
 
 if __name__ == "__main__":
