@@ -67,7 +67,7 @@ install(FILES ${CMAKE_CURRENT_BINARY_DIR}/changelog.gz DESTINATION ${CMAKE_INSTA
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
-set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+velbrask_release_file(CPACK_DEBIAN_FILE_NAME deb "\\.deb$")
 # A tool for a game's players, not a game: Debian keeps the games section
 # for games, installed in /usr/games.
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)

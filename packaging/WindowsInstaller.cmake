@@ -4,6 +4,10 @@
 # The Windows installer, velbrask-<version>-win64.msi: windows/MakeMsi.cmake
 # builds it with wixl once CPack has made the zip, from the same staged files,
 # and puts it beside the zip.
+velbrask_release_file(msi windows-packages "\\.msi$")
+if(NOT msi STREQUAL "${CPACK_PACKAGE_FILE_NAME}.msi")
+  message(FATAL_ERROR "The installer takes the zip's name, ${CPACK_PACKAGE_FILE_NAME}.msi, not ${msi}")
+endif()
 find_program(WIXL wixl REQUIRED)
 if(NOT PYTHON3)
   message(FATAL_ERROR "The installer needs Debian's python3 with python3-gi")

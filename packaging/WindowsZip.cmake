@@ -28,6 +28,7 @@ that hold them, and then the text of the GNU GPL version 3."
   LINKED ${linked} LICENSES GPL-3)
 
 set(CPACK_GENERATOR ZIP)
-set(CPACK_PACKAGE_FILE_NAME velbrask-${PROJECT_VERSION}-win64)
+velbrask_release_file(zip windows-packages "\\.zip$")
+string(REGEX REPLACE "\\.zip$" "" CPACK_PACKAGE_FILE_NAME ${zip})
 set(CPACK_VELBRASK_MAKE_ZIP ${CMAKE_CURRENT_SOURCE_DIR}/make_zip.py)
 list(APPEND CPACK_POST_BUILD_SCRIPTS ${CMAKE_CURRENT_SOURCE_DIR}/windows/MakeZip.cmake)

@@ -1,27 +1,22 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 The Velbrask developers
 # SPDX-License-Identifier: MIT
-# check_msi.sh PACKAGE_DIR OLDER_DIR CHANGED_DIR ICON WXS: the installer
-# beside the zip, read as Windows Installer reads it: a per-user install of
+# check_msi.sh MSI ZIP OLDER_MSI CHANGED_MSI VERSION ICON WXS: the installer
+# of VERSION made beside ZIP, read as Windows Installer reads it: a per-user install of
 # the zip's very files into the user's programs folder, a Start-menu
 # shortcut, the entry under Apps, in Russian, every Russian text of WXS
 # whole, upgrades by a code that never changes, and a package code of its
-# own for other bytes. OLDER_DIR has an installer of an older version, and
-# CHANGED_DIR one of this version with a file changed, made from the same
+# own for other bytes. OLDER_MSI is an installer of an older version, and
+# CHANGED_MSI one of this version with a file changed, made from the same
 # build.
 set -euo pipefail
 # shellcheck source=file_list.sh
 source "$(dirname "${BASH_SOURCE[0]}")/file_list.sh"
-packages="$1" older_packages="$2" changed_packages="$3" icon="$4" wxs="$5"
-msi=$(echo "$packages"/velbrask-*-win64.msi)
-older=$(echo "$older_packages"/velbrask-*-win64.msi)
-changed=$(echo "$changed_packages"/velbrask-*-win64.msi)
-zip="${msi%.msi}.zip"
-[[ -f "$msi" && -f "$zip" && -f "$older" && -f "$changed" ]] ||
-    { echo "no installer, zip, older or changed installer" >&2; exit 1; }
+msi="$1" zip="$2" older="$3" changed="$4" version="$5" icon="$6" wxs="$7"
+for file in "$msi" "$zip" "$older" "$changed"; do
+    [[ -f "$file" ]] || { echo "no $file" >&2; exit 1; }
+done
 msi=$(realpath "$msi")
-version=$(basename "$msi" -win64.msi)
-version=${version#velbrask-}
 upgrade_code='{BC67C081-F6D2-4BDF-BFDA-304FFB3BD4A8}'
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT

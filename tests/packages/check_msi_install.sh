@@ -1,20 +1,18 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 The Velbrask developers
 # SPDX-License-Identifier: MIT
-# check_msi_install.sh PACKAGE_DIR OLDER_DIR INSTALLER_PROBE WINDOW_PROBE
+# check_msi_install.sh MSI OLDER_MSI INSTALLER_PROBE WINDOW_PROBE
 # EXPECTED_REPORT ICON: the installer as a Windows user runs it, under a
 # stock Wine with a fresh prefix of the test's own: installed silently,
 # starting nothing, the programs run from where it put them, the shortcut
 # and the entry under Apps read back; uninstalled, with nothing left;
 # installed as a double click does, ending with Velbrask open; an older
-# version upgraded and a newer one not downgraded. OLDER_DIR has an
+# version upgraded and a newer one not downgraded. OLDER_MSI is an
 # installer of an older version.
 set -euo pipefail
 here="$(dirname "${BASH_SOURCE[0]}")"
-packages="$1" older_packages="$2" installer_probe="$3" window_probe="$4" expected="$5" icon="$6"
-msi=$(echo "$packages"/velbrask-*-win64.msi)
-older=$(echo "$older_packages"/velbrask-*-win64.msi)
-[[ -f "$msi" && -f "$older" ]] || { echo "no installer in $packages or $older_packages" >&2; exit 1; }
+msi="$1" older="$2" installer_probe="$3" window_probe="$4" expected="$5" icon="$6"
+[[ -f "$msi" && -f "$older" ]] || { echo "no installer $msi or $older" >&2; exit 1; }
 # row TABLE KEY: the second field of the installer's row KEY in TABLE.
 row() { msiinfo export "$msi" "$1" | tr -d '\r' | awk -F'\t' -v key="$2" '$1 == key { print $2 }'; }
 version=$(row Property ProductVersion)

@@ -54,8 +54,9 @@ fi
 
 # A stray package in the source folder, which git ignores, takes the place
 # of nothing that the builds made.
-touch "$clone/velbrask-$version-win64.zip"
-echo "/velbrask-$version-win64.zip" >>"$clone/.git/info/exclude"
+stray=$(release_builds "$version" | head -1 | cut -d' ' -f3)
+touch "$clone/$stray"
+echo "/$stray" >>"$clone/.git/info/exclude"
 "$clone/packaging/make_release.sh" "$clone" >"$scratch/release.log" 2>&1 || { cat "$scratch/release.log" >&2; exit 1; }
 release="$clone/build/velbrask-$version-release"
 [[ ! -e "$release.partial" ]] || { echo "the release left its partial folder" >&2; exit 1; }

@@ -50,7 +50,9 @@ fi
 rm "$repo/notes.txt"
 
 mkdir -p "$release" "$release.partial"
-touch "$release/velbrask-0.9-win64.zip" "$release.partial/velbrask-0.9-win64.msi"
+# An earlier version's files, in the folder and in a partial one.
+read -r _ _ earlier _ < <(release_builds 0.9)
+touch "$release/$earlier" "$release.partial/$earlier"
 release >"$scratch/log" 2>&1 || { cat "$scratch/log" >&2; exit 1; }
 packages=$(release_builds "$version" | cut -d' ' -f3- | tr ' ' '\n')
 require_file_list "$(printf '%s\n' SHA256SUMS "velbrask-$version.tar.gz" "$packages" | LC_ALL=C sort)" \

@@ -1,18 +1,17 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 The Velbrask developers
 # SPDX-License-Identifier: MIT
-# check_zip.sh PACKAGE_DIR WINE_SESSION WINDOW_PROBE EXPECTED_REPORT: the zip
-# that the windows-packages workflow made: what it holds; unpacked, both programs
+# check_zip.sh ZIP WINE_SESSION WINDOW_PROBE EXPECTED_REPORT: the zip that
+# the windows-packages workflow made: what it holds; unpacked, both programs
 # run from there under Wine, the report's bytes and the window's text.
 set -euo pipefail
 # shellcheck source=file_list.sh
 source "$(dirname "${BASH_SOURCE[0]}")/file_list.sh"
 # shellcheck source=notices.sh
 source "$(dirname "${BASH_SOURCE[0]}")/notices.sh"
-packages="$1" session="$2" probe="$3" expected="$4"
+zip="$1" session="$2" probe="$3" expected="$4"
 run="$(dirname "${BASH_SOURCE[0]}")/../support/wine-run.sh"
-zip=$(echo "$packages"/velbrask-*-win64.zip)
-[[ -f "$zip" ]] || { echo "no zip in $packages" >&2; exit 1; }
+[[ -f "$zip" ]] || { echo "no zip $zip" >&2; exit 1; }
 folder=$(basename "$zip" .zip)
 
 files=$(unzip -Z1 "$zip" | grep -v '/$' | sort)
