@@ -10,9 +10,13 @@ install(FILES ${app_id}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/application
 configure_file(${app_id}.metainfo.xml.in ${app_id}.metainfo.xml @ONLY)
 install(FILES ${CMAKE_CURRENT_BINARY_DIR}/${app_id}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 set(icon_theme ${CMAKE_INSTALL_DATADIR}/icons/hicolor)
-foreach(size 16 24 32 48 64 128 256)
-  install(FILES ${PROJECT_SOURCE_DIR}/ui/icon/velbrask-${size}.png
-    DESTINATION ${icon_theme}/${size}x${size}/apps RENAME ${app_id}.png)
+# The theme's sizes, as ui/icon/icons.txt gives them.
+file(STRINGS ${PROJECT_SOURCE_DIR}/ui/icon/icons.txt theme_icons REGEX " theme$")
+foreach(icon IN LISTS theme_icons)
+  string(REPLACE " " ";" icon "${icon}")
+  list(GET icon 0 name)
+  list(GET icon 1 size)
+  install(FILES ${PROJECT_SOURCE_DIR}/ui/icon/${name} DESTINATION ${icon_theme}/${size}x${size}/apps RENAME ${app_id}.png)
 endforeach()
 install(FILES ${PROJECT_SOURCE_DIR}/ui/icon/velbrask.svg DESTINATION ${icon_theme}/scalable/apps RENAME ${app_id}.svg)
 

@@ -2,9 +2,10 @@
 # SPDX-License-Identifier: MIT
 """/usr/bin/python3 check_icons.py ICON_DIR: the icons as Windows and the
 desktop's icon theme take them. velbrask.ico holds 16 to 256 pixels, the 32
-pixel main icon in 16 colours, and 256 stored as PNG; each theme PNG has
-its size; the large icons are drawn for their size, not a 32-pixel picture
-scaled up, whether blocky (scaled by nearest pixel or by area) or blurred."""
+pixel main icon in 16 colours, and 256 stored as PNG; each PNG of the
+icons' table has its size; the large icons are drawn for their size, not a
+32-pixel picture scaled up, whether blocky (scaled by nearest pixel or by
+area) or blurred."""
 import io
 import struct
 import sys
@@ -82,12 +83,15 @@ for width, _, colours, bits, image in entries:
     if width == 32 and (colours, bits) != (16, 4):
         fail(f"the 32-pixel main icon has {colours} colours at {bits} bits, not 16 at 4")
 
-for size in (16, 24, 32, 48, 64, 128, 256):
-    image = Image.open(folder / f"velbrask-{size}.png")
-    if image.size != (size, size):
-        fail(f"velbrask-{size}.png is {image.size}")
-    elif size >= 128:
-        check_drawn_for_its_size(f"velbrask-{size}.png", image)
+# Each file of the icons' table, at its side; a large one drawn from the
+# drawing, for its size.
+for name, side, drawn, _ in (line.split() for line in (folder / "icons.txt").read_text(encoding="utf-8").splitlines()
+                             if line and not line.startswith("#")):
+    image = Image.open(folder / name)
+    if image.size != (int(side), int(side)):
+        fail(f"{name} is {image.size}, not {side} pixels a side")
+    elif drawn == "svg" and int(side) >= 128:
+        check_drawn_for_its_size(name, image)
 
 for message in failures:
     print(f"FAIL {message}", file=sys.stderr)

@@ -1,6 +1,6 @@
 # SPDX-FileCopyrightText: 2026 The Velbrask developers
 # SPDX-License-Identifier: MIT
-"""check_site.py CASE SITE_ZIP MAKE_SITE WORKER_TEMPLATE EXPECTED_REPORT:
+"""check_site.py CASE SITE_ZIP MAKE_SITE WORKER_TEMPLATE EXPECTED_REPORT ICONS:
 the site as a player installs it on a phone, served from 127.0.0.1 by the
 kinds of host that fan sites use: installable, kept by its worker, used
 with the server gone, and updated whole to each new version put in its
@@ -48,8 +48,6 @@ HOST_CASES = {
 # origin's caches, since the browser shows them only to a page of the origin.
 PROBE = "/probe-of-the-tests"
 PROBE_PAGE = '<!DOCTYPE html><link rel="icon" href="data:,"><title>probe</title>'
-# The sizes and purposes of the manifest's icons.
-MANIFEST_ICONS = [("192x192", "any"), ("512x512", "any"), ("512x512", "maskable")]
 APPLE_TOUCH_ICON = re.compile(r'<link rel="apple-touch-icon" href="([^"]+)">')
 SWITCH_NOW = "Обновить сейчас"
 VERSION_TEXT = re.compile(r'(<span id="versionNumber">)([^<]+)(</span>)')
@@ -108,13 +106,16 @@ class Sites:
     """The versions of the site that a test puts on its host, one after
     another, in its root or a sub-folder."""
 
-    def __init__(self, work, site_zip, make_site, worker_template, kind):
+    def __init__(self, work, site_zip, make_site, worker_template, icons, kind):
         self.work = work
         self.make_site = make_site
         # The worker's name, which every installed copy asks for its next
         # version, as the build's own script gives it.
         sys.path.insert(0, str(make_site.parent))
-        self.worker = importlib.import_module(make_site.stem).WORKER
+        maker = importlib.import_module(make_site.stem)
+        self.worker = maker.WORKER
+        # The manifest's icons, as the icons' table gives them.
+        self.manifest_icons = maker.manifest_icons(maker.icon_table(icons))
         self.worker_template = worker_template
         with zipfile.ZipFile(site_zip) as archive:
             archive.extractall(work / "zip")
@@ -318,7 +319,7 @@ def files_through_page(browser, names):
             .then(pairs => done(Object.fromEntries(pairs)), error => done(String(error)));""", names)
 
 
-def check_installable(browser, address):
+def check_installable(browser, address, wanted_icons):
     manifest = browser.app_manifest()
     check(manifest.get("errors") == [], f"the manifest parses without errors: {manifest.get('errors')}")
     check(manifest["url"] == address + "manifest.webmanifest", f"the manifest is the site's: {manifest['url']}")
@@ -332,8 +333,7 @@ def check_installable(browser, address):
     dark = fields.get("user_preferences", {}).get("color_scheme", {}).get("dark", {})
     check(all(key in fields and key in dark for key in ("theme_color", "background_color")),
           "theme and background colours for light and dark")
-    icons = [(icon["sizes"], icon.get("purpose", "any")) for icon in fields["icons"]]
-    check(icons == MANIFEST_ICONS, f"the icons: {icons}")
+    check(fields["icons"] == wanted_icons, f"the icons are the table's: {fields['icons']}")
     errors = browser.installability_errors()
     check(errors == [], f"Chromium finds the site installable: {errors}")
     touch = browser.js("return document.querySelector('link[rel=apple-touch-icon]').href")
@@ -439,7 +439,7 @@ def check_host(browser, sites, report, case):
     first_address = first_address.format(folder=address, folder_without_slash=address.rstrip("/"))
     following = sites.next_version("1.0.1")
     caches = install(sites, browser, sites.first, place, first_address)
-    check_installable(browser, address)
+    check_installable(browser, address, sites.manifest_icons)
 
     check_offline(sites, browser, sites.first, report, case, (address, address + "index.html"))
     caches = check_update_by_reopening(sites, browser, place, (sites.first, following), caches)
@@ -763,11 +763,11 @@ OTHER_CASES = {
 
 
 @contextlib.contextmanager
-def sites_for(case, site_zip, make_site, worker_template):
+def sites_for(case, site_zip, make_site, worker_template, icons):
     """The case's own folder and host, the host stopped however it ends."""
     kind = HOST_CASES.get(case, ("plain",))[0]
     with tempfile.TemporaryDirectory(prefix="velbrask-site-") as work:
-        sites = Sites(pathlib.Path(work), site_zip, make_site, worker_template, kind)
+        sites = Sites(pathlib.Path(work), site_zip, make_site, worker_template, icons, kind)
         sites.host.start()
         try:
             yield sites
@@ -778,13 +778,14 @@ def sites_for(case, site_zip, make_site, worker_template):
 def main():
     name, site_zip, make_site, worker_template = sys.argv[1], *map(pathlib.Path, sys.argv[2:5])
     report = pathlib.Path(sys.argv[5]).read_text(encoding="utf-8").removesuffix("\n")
+    icons = pathlib.Path(sys.argv[6])
     if name in OTHER_CASES:
-        with sites_for(name, site_zip, make_site, worker_template) as sites:
+        with sites_for(name, site_zip, make_site, worker_template, icons) as sites:
             OTHER_CASES[name](sites, report)
     elif name in GROUPS or name in CHROMIUM_CASES:
         with chromium() as browser:
             for case in GROUPS.get(name, [name]):
-                with sites_for(case, site_zip, make_site, worker_template) as sites:
+                with sites_for(case, site_zip, make_site, worker_template, icons) as sites:
                     try:
                         CHROMIUM_CASES[case](browser, sites, report)
                     except Exception:  # noqa: BLE001 - the next case still runs

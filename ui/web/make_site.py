@@ -19,11 +19,10 @@ import sys
 import make_page
 
 WORKER = "service-worker.js"
-# The icon an iPhone puts on its home screen, which the page's head names;
-# the manifest names the others.
-APPLE_TOUCH_ICON = "velbrask-apple-touch-180.png"
-SITE_HEAD = ('<link rel="manifest" href="manifest.webmanifest">\n'
-             f'<link rel="apple-touch-icon" href="{APPLE_TOUCH_ICON}">\n')
+# The icons' table, in the folder of the icons.
+ICON_TABLE = "icons.txt"
+# The manifest's icons, by their use in the table, with their purpose.
+MANIFEST_PURPOSES = {"site": "any", "maskable": "maskable"}
 # Where the page offers the next version once the worker has it whole. The
 # script writes the sentence into the live region, which a screen reader
 # reads out only if the region was there before.
@@ -36,10 +35,26 @@ SITE_NOTICE = ('<div id="update" class="update">\n'
 SITE_SOURCES = (("img-src", "'self'"), ("manifest-src", "'self'"), ("worker-src", "'self'"))
 
 
-def site_icons(manifest):
-    """The icons of the site, each under its name in ui/icon/."""
-    named = json.loads(manifest.read_text(encoding="utf-8"))["icons"]
-    return [icon["src"] for icon in named] + [APPLE_TOUCH_ICON]
+def icon_table(folder):
+    """(name, side, use) of each icon in the folder's table."""
+    rows = [line.split() for line in (folder / ICON_TABLE).read_text(encoding="utf-8").splitlines()
+            if line and not line.startswith("#")]
+    return [(name, int(side), use) for name, side, _, use in rows]
+
+
+def manifest_icons(table):
+    """The manifest's icons, as the table gives them."""
+    return [{"src": name, "sizes": f"{side}x{side}", "type": "image/png",
+             **({"purpose": MANIFEST_PURPOSES[use]} if MANIFEST_PURPOSES[use] != "any" else {})}
+            for name, side, use in table if use in MANIFEST_PURPOSES]
+
+
+def site_head(table):
+    """The page's head: the manifest, and the icon an iPhone puts on its
+    home screen, which only the page names."""
+    apple_touch = next(name for name, _, use in table if use == "apple-touch")
+    return ('<link rel="manifest" href="manifest.webmanifest">\n'
+            f'<link rel="apple-touch-icon" href="{apple_touch}">\n')
 
 
 def write_depfile(depfile, output, inputs):
@@ -83,15 +98,19 @@ def main():
     folder = arguments.folder
     shutil.rmtree(folder, ignore_errors=True)
     folder.mkdir(parents=True)
+    table = icon_table(arguments.icons)
     register = "\n" + arguments.register.read_text(encoding="utf-8").replace("@WORKER@", WORKER)
-    page = make_page.page_text(arguments, SITE_HEAD, SITE_NOTICE, register, SITE_SOURCES)
+    page = make_page.page_text(arguments, site_head(table), SITE_NOTICE, register, SITE_SOURCES)
     (folder / "index.html").write_text(page, encoding="utf-8", newline="\n")
-    shutil.copyfile(arguments.manifest, folder / "manifest.webmanifest")
-    icons = [arguments.icons / name for name in site_icons(arguments.manifest)]
+    manifest = json.loads(arguments.manifest.read_text(encoding="utf-8"))
+    manifest["icons"] = manifest_icons(table)
+    (folder / "manifest.webmanifest").write_text(json.dumps(manifest, ensure_ascii=False, indent=4) + "\n",
+                                                 encoding="utf-8", newline="\n")
+    icons = [arguments.icons / name for name, _, use in table if use != "theme"]
     for icon in icons:
         shutil.copyfile(icon, folder / icon.name)
     write_worker(folder, arguments.worker_template, arguments.version)
-    write_depfile(arguments.depfile, arguments.depfile_target, icons)
+    write_depfile(arguments.depfile, arguments.depfile_target, [arguments.icons / ICON_TABLE, *icons])
 
 
 if __name__ == "__main__":
