@@ -7,7 +7,9 @@
 # Every code the installer carries comes from names, so that a build is
 # repeatable and each version knows the last: the upgrade code never
 # changes, the product code is the version's, each component's is its name's
-# and the package code is that of the version and the files' bytes.
+# and the package code is that of every byte that makes the installer: the
+# files, the WiX source, the icon, the finishing step and what they are
+# given.
 set(namespace FC37EC0F-C4F6-4A49-B400-D63FBDC8DFCB)
 set(upgrade_code BC67C081-F6D2-4BDF-BFDA-304FFB3BD4A8)
 set(version ${CPACK_PACKAGE_VERSION})
@@ -43,7 +45,6 @@ foreach(file IN LISTS files)
   execute_process(COMMAND touch --no-dereference --date=@${epoch} ${work}/${file}
     COMMAND_ERROR_IS_FATAL ANY)
 endforeach()
-code(package_code "${contents}")
 math(EXPR kibibytes "(${bytes} + 1023) / 1024")
 code(product_code "product ${version}")
 
@@ -57,6 +58,14 @@ foreach(component IN LISTS components)
   code(guid "component ${name}")
   list(APPEND defines -D ${name}Guid=${guid})
 endforeach()
+
+foreach(input ${work}/${wxs} ${work}/${icon} ${CPACK_VELBRASK_FINISH_MSI})
+  file(SHA256 ${input} hash)
+  get_filename_component(name ${input} NAME)
+  string(APPEND contents "\n${name} ${hash}")
+endforeach()
+string(APPEND contents "\n${defines} ${epoch}")
+code(package_code "${contents}")
 
 # wixl only warns of what it does not know, and leaves it out.
 execute_process(COMMAND ${CPACK_VELBRASK_WIXL} --arch x64 ${defines} --output ${msi} ${wxs}

@@ -1,19 +1,21 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 The Velbrask developers
 # SPDX-License-Identifier: MIT
-# check_msi.sh MSI ZIP OLDER_MSI CHANGED_MSI VERSION ICON WXS: the installer
+# check_msi.sh MSI ZIP OLDER_MSI CHANGED_MSI CHANGED_SOURCE_MSI VERSION ICON
+# WXS: the installer
 # of VERSION made beside ZIP, read as Windows Installer reads it: a per-user install of
 # the zip's very files into the user's programs folder, a Start-menu
 # shortcut, the entry under Apps, in Russian, every Russian text of WXS
 # whole, upgrades by a code that never changes, and a package code of its
-# own for other bytes. OLDER_MSI is an installer of an older version, and
-# CHANGED_MSI one of this version with a file changed, made from the same
+# own for any other byte. OLDER_MSI is an installer of an older version,
+# CHANGED_MSI one of this version with one byte of a file changed, and
+# CHANGED_SOURCE_MSI one with one byte of WXS changed, made from the same
 # build.
 set -euo pipefail
 # shellcheck source=file_list.sh
 source "$(dirname "${BASH_SOURCE[0]}")/file_list.sh"
-msi="$1" zip="$2" older="$3" changed="$4" version="$5" icon="$6" wxs="$7"
-for file in "$msi" "$zip" "$older" "$changed"; do
+msi="$1" zip="$2" older="$3" changed="$4" changed_source="$5" version="$6" icon="$7" wxs="$8"
+for file in "$msi" "$zip" "$older" "$changed" "$changed_source"; do
     [[ -f "$file" ]] || { echo "no $file" >&2; exit 1; }
 done
 msi=$(realpath "$msi")
@@ -103,5 +105,10 @@ msiinfo extract "$msi" Icon.velbrask.ico | cmp -s - "$icon" || fail "the icon is
     fail "the same version with a file changed is another product"
 [[ "$(summary "$changed" 'Revision number (UUID)')" != "$(summary "$msi" 'Revision number (UUID)')" ]] ||
     fail "a file changed, and the package code did not"
+[[ "$(property "$changed_source" ARPNOREPAIR)" == 0 &&
+    "$(property "$changed_source" ProductCode)" == "$(property "$msi" ProductCode)" ]] ||
+    fail "the installer with its source changed is not this product with that change"
+[[ "$(summary "$changed_source" 'Revision number (UUID)')" != "$(summary "$msi" 'Revision number (UUID)')" ]] ||
+    fail "the WiX source changed, and the package code did not"
 [[ $failed == 0 ]] && echo "$msi: $(wc -c <"$msi") bytes"
 exit $failed
