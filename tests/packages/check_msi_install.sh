@@ -6,7 +6,8 @@
 # stock Wine with a fresh prefix of the test's own: installed silently,
 # starting nothing, the programs run from where it put them, the shortcut
 # and the entry under Apps read back; uninstalled, with nothing left;
-# installed as a double click does, ending with Velbrask open; an older
+# installed as a double click does, ending with Velbrask open, and repaired
+# and removed with the basic interface, starting nothing; an older
 # version upgraded and a newer one not downgraded. OLDER_MSI is an
 # installer of an older version.
 set -euo pipefail
@@ -98,11 +99,21 @@ left=$(iconv -f UTF-16 -t UTF-8 "$session/registry.reg" | tr -d '\r' |
 [[ -z "$left" ]] || fail "the registry keeps: $left"
 
 # As a double click installs it, with the full interface: it ends with
-# Velbrask open. Then removed again.
+# Velbrask open. A repair and a removal with the basic interface start
+# nothing: msiexec has started what it starts by the time it returns.
 mapfile -t opened < <(run "$installer_probe" started "$(windows_path "$msi")" | tr -d '\r')
 [[ "${opened[0]:-}" == 0 ]] || fail "the double-click install ends with status '${opened[0]:-}'"
 [[ "${opened[1]:-}" == Velbrask ]] || fail "the double-click install opens no Velbrask window: '${opened[1]:-}'"
-run msiexec /x "$(windows_path "$msi")" /qn || fail "the uninstaller after the double-click install ends with status $?"
+[[ "$(running)" == 0 ]] || fail "Velbrask still runs once its window closed"
+# A repair is an install of the product again, as /f asks for; Wine's
+# msiexec ends /f with status 1 before it begins.
+for step in "/i|REINSTALL=ALL REINSTALLMODE=vomus|the repair" "/x||the removal"; do
+    IFS='|' read -r option properties what <<<"$step"
+    # shellcheck disable=SC2086  # the properties are words of their own
+    run msiexec "$option" "$(windows_path "$msi")" $properties /qb ||
+        fail "$what with the basic interface ends with status $?"
+    [[ "$(running)" == 0 ]] || fail "$what with the basic interface started Velbrask"
+done
 
 # An older version, then this one: one entry, this version, and every file
 # of it, which removing the older one after installing this one would take.
