@@ -61,11 +61,18 @@ echo "/$stray" >>"$clone/.git/info/exclude"
 release="$clone/build/velbrask-$version-release"
 [[ ! -e "$release.partial" ]] || { echo "the release left its partial folder" >&2; exit 1; }
 packages=$(release_builds "$version" | cut -d' ' -f3- | tr ' ' '\n')
-require_file_list "$(printf '%s\n' SHA256SUMS "velbrask-$version.tar.gz" "$packages" | LC_ALL=C sort)" \
-    "$(find "$release" -mindepth 1 -printf '%f\n' | LC_ALL=C sort)"
+require_file_list "$(printf '%s\n' SHA256SUMS "velbrask-$version.tar.gz" "velbrask-$version.buildinfo" "$packages" |
+    LC_ALL=C sort)" "$(find "$release" -mindepth 1 -printf '%f\n' | LC_ALL=C sort)"
 require_file_list "$(find "$release" -type f ! -name SHA256SUMS -printf '%f\n' | sort)" \
     "$(sed 's/^[0-9a-f]\{64\}  //' "$release/SHA256SUMS" | sort)"
 (cd "$release" && sha256sum --check --strict --quiet SHA256SUMS)
+# The tools file says, for each package, the Debian packages that built it,
+# with their versions: cmake's at least, and a compiler's.
+for file in $packages; do
+    tools=$(sed -n "s/^ $file: //p" "$release/velbrask-$version.buildinfo")
+    [[ "$tools" == *"cmake (= "* && "$tools" =~ (g\+\+|emscripten) ]] ||
+        { echo "the tools file says $file was built with: $tools" >&2; exit 1; }
+done
 
 archive="$release/velbrask-$version.tar.gz"
 require_file_list "$(git -C "$clone" ls-files | sed "s|^|velbrask-$version/|" | sort)" \
@@ -85,6 +92,7 @@ stored_times() {
     *.deb) { dpkg-deb --ctrl-tarfile "$1"; dpkg-deb --fsys-tarfile "$1"; } | tar -tv --ignore-zeros --full-time | awk '{print $4, $5}' ;;
     *.zip) zipinfo -T "$1" | awk '$7 ~ /^[0-9]+\.[0-9]+$/ {print $7}' ;;
     *.msi) msiinfo suminfo "$1" | sed -n 's/^\(Created\|Last saved\): //p' ;;
+    *.buildinfo) sed -n 's/^Build-Date: //p' "$1" ;;
     esac | LC_ALL=C sort -u
 }
 for file in "$release"/*; do
@@ -92,6 +100,7 @@ for file in "$release"/*; do
     *.tar.gz | *.deb) format='%F %T' ;;
     *.zip) format='%Y%m%d.%H%M%S' ;;
     *.msi) format='%a %b %e %T %Y' ;;
+    *.buildinfo) format='%a, %d %b %Y %T %z' ;;
     # Text that stores no time.
     */SHA256SUMS | *.html) continue ;;
     *) echo "${file##*/} is of a kind whose stored times nothing here reads" >&2; exit 1 ;;

@@ -55,9 +55,17 @@ read -r _ _ earlier _ < <(release_builds 0.9)
 touch "$release/$earlier" "$release.partial/$earlier"
 release >"$scratch/log" 2>&1 || { cat "$scratch/log" >&2; exit 1; }
 packages=$(release_builds "$version" | cut -d' ' -f3- | tr ' ' '\n')
-require_file_list "$(printf '%s\n' SHA256SUMS "velbrask-$version.tar.gz" "$packages" | LC_ALL=C sort)" \
-    "$(find "$release" -mindepth 1 -printf '%f\n' | LC_ALL=C sort)"
+require_file_list "$(printf '%s\n' SHA256SUMS "velbrask-$version.tar.gz" "velbrask-$version.buildinfo" "$packages" |
+    LC_ALL=C sort)" "$(find "$release" -mindepth 1 -printf '%f\n' | LC_ALL=C sort)"
 [[ ! -e "$release.partial" ]] || { echo "the release left its partial folder" >&2; exit 1; }
+# The tools file names the commit, and for each file the tools that made
+# it: here the stand-in cmake, which no Debian package holds.
+buildinfo="$release/velbrask-$version.buildinfo"
+grep -qx "Commit: $(git -C "$repo" rev-parse HEAD)" "$buildinfo" || { echo "the tools file names no commit" >&2; exit 1; }
+for file in $packages; do
+    grep -qx " $file: $scratch/bin/cmake (no Debian package)" "$buildinfo" ||
+        { echo "the tools file does not say what made $file:" >&2; cat "$buildinfo" >&2; exit 1; }
+done
 
 while read -r workflow _; do
     if said=$(FAIL_WORKFLOW=$workflow release 2>&1) || ! grep -q "stopped, nothing released" <<<"$said"; then
