@@ -4,11 +4,12 @@
 installers that wixl builds here: every Russian text lands in its own row,
 and each way it could be lost stops the build with a message that names
 it."""
-import importlib.util
+import importlib.machinery
 import pathlib
 import subprocess
 import sys
 import tempfile
+import types
 
 import gi
 
@@ -81,9 +82,9 @@ def finish_here(change):
     """The finishing step run in this process, changed first by change: for
     a fault in wixl's tables or the library that no .wxs can make."""
     def finish(msi, wxs):
-        spec = importlib.util.spec_from_file_location("finish_msi", FINISH_MSI)
-        module = importlib.util.module_from_spec(spec)
-        spec.loader.exec_module(module)
+        loader = importlib.machinery.SourceFileLoader("finish_msi", FINISH_MSI)
+        module = types.ModuleType(loader.name)
+        loader.exec_module(module)
         change(module)
         try:
             return module.main(str(msi), str(wxs), "0", PACKAGE_CODE), ""
