@@ -21,8 +21,9 @@ import make_page
 WORKER = "service-worker.js"
 # The icons' table, in the folder of the icons.
 ICON_TABLE = "icons.txt"
-# The manifest's icons, by their use in the table, with their purpose.
-MANIFEST_PURPOSES = {"site": "any", "maskable": "maskable"}
+# The manifest's icons, by their use in the table: what each adds to its
+# entry (a plain icon's purpose, "any", goes without saying).
+MANIFEST_USES = {"site": {}, "maskable": {"purpose": "maskable"}}
 # Where the page offers the next version once the worker has it whole. The
 # script writes the sentence into the live region, which a screen reader
 # reads out only if the region was there before.
@@ -44,9 +45,8 @@ def icon_table(folder):
 
 def manifest_icons(table):
     """The manifest's icons, as the table gives them."""
-    return [{"src": name, "sizes": f"{side}x{side}", "type": "image/png",
-             **({"purpose": MANIFEST_PURPOSES[use]} if MANIFEST_PURPOSES[use] != "any" else {})}
-            for name, side, use in table if use in MANIFEST_PURPOSES]
+    return [{"src": name, "sizes": f"{side}x{side}", "type": "image/png", **MANIFEST_USES[use]}
+            for name, side, use in table if use in MANIFEST_USES]
 
 
 def site_head(table):
