@@ -54,7 +54,9 @@ fi
 
 # A stray package in the source folder, which git ignores, takes the place
 # of nothing that the builds made.
-stray=$(release_builds "$version" | head -1 | cut -d' ' -f3)
+# Read whole: a reader that stops early would end the list with SIGPIPE,
+# which pipefail makes a silent failure.
+read -r _ _ stray _ < <(release_builds "$version")
 touch "$clone/$stray"
 echo "/$stray" >>"$clone/.git/info/exclude"
 "$clone/packaging/make_release.sh" "$clone" >"$scratch/release.log" 2>&1 || { cat "$scratch/release.log" >&2; exit 1; }
