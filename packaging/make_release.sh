@@ -57,8 +57,9 @@ tools_of() {
         sed -n "s/^$setting:[A-Z]*=\(\/.*\)/\1/p" "$1/CMakeCache.txt" 2>/dev/null
     done; sed -n 's/^set(CMAKE_CXX_COMPILER "\(\/.*\)")$/\1/p' "$1"/CMakeFiles/*/CMakeCXXCompiler.cmake 2>/dev/null); do
         path=$(realpath -e "$path" 2>/dev/null) || continue
-        # A folder may be several packages': the first named.
-        if owner=$(dpkg-query --search "$path" 2>/dev/null | grep -v '^diversion' | head -1 | cut -d: -f1 | cut -d, -f1) &&
+        # A folder may be several packages': the first named. sed reads the
+        # list whole; head could end it with SIGPIPE, a failure under pipefail.
+        if owner=$(dpkg-query --search "$path" 2>/dev/null | grep -v '^diversion' | sed -n 1p | cut -d: -f1 | cut -d, -f1) &&
             [[ -n "$owner" ]]; then
             tools+=("$(dpkg-query --show --showformat='${Package} (= ${Version})' "$owner")")
         else
