@@ -30,5 +30,7 @@ that hold them, and then the text of the GNU GPL version 3."
 set(CPACK_GENERATOR ZIP)
 velbrask_release_file(zip windows-packages "\\.zip$")
 string(REGEX REPLACE "\\.zip$" "" CPACK_PACKAGE_FILE_NAME ${zip})
+set(CPACK_VELBRASK_AUTHENTICODE ${CMAKE_CURRENT_SOURCE_DIR}/windows/authenticode.sh)
+list(APPEND CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_SOURCE_DIR}/windows/SignPrograms.cmake)
 set(CPACK_VELBRASK_MAKE_ZIP ${CMAKE_CURRENT_SOURCE_DIR}/make_zip.py)
 list(APPEND CPACK_POST_BUILD_SCRIPTS ${CMAKE_CURRENT_SOURCE_DIR}/windows/MakeZip.cmake)

@@ -2,8 +2,8 @@
 # SPDX-License-Identifier: MIT
 
 # Run by CPack once it has made the zip: builds the installer with wixl from
-# the files it zipped, so that both hold the same bytes, and puts it beside
-# the zip.
+# the files it zipped, so that both hold the same bytes, signs it as the
+# programs were signed, and puts it beside the zip.
 # Every code the installer carries comes from names, so that a build is
 # repeatable and each version knows the last: the upgrade code never
 # changes, the product code is the version's, each component's is its name's
@@ -75,5 +75,6 @@ if(complaints MATCHES "WARNING|CRITICAL")
 endif()
 execute_process(COMMAND ${CPACK_VELBRASK_PYTHON} ${CPACK_VELBRASK_FINISH_MSI} ${msi} ${work}/${wxs}
   ${epoch} ${package_code} COMMAND_ERROR_IS_FATAL ANY)
+execute_process(COMMAND ${CPACK_VELBRASK_AUTHENTICODE} sign ${msi} COMMAND_ERROR_IS_FATAL ANY)
 file(COPY ${msi} DESTINATION ${CPACK_PACKAGE_DIRECTORY})
 message(STATUS "Installer: ${CPACK_PACKAGE_DIRECTORY}/${CPACK_PACKAGE_FILE_NAME}.msi")
