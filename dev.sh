@@ -11,7 +11,9 @@
 #   ./dev.sh windows       cross-build velbrask.exe and velbrask-report.exe, their zip and installer
 #   ./dev.sh web           build the page and the site
 #   ./dev.sh package       build the .deb package
-#   ./dev.sh release       every release file from the commit, with SHA256SUMS
+#   ./dev.sh release       every release file from the commit, with SHA256SUMS, signed if keys are given
+#   ./dev.sh verify-release FOLDER [PUBLIC_KEY]
+#                          check a release's signature and hashes, rebuild it from its source and compare
 #   ./dev.sh reproducible  build the packages twice and compare their bytes
 #   ./dev.sh bench         build and run the benchmarks, and time the page against a plain one
 #   ./dev.sh fuzz [ARG...] fuzz the date reader until stopped (libFuzzer's ARGs)
@@ -49,6 +51,10 @@ windows_test_packages=(googletest wine wine64 fonts-wine fonts-liberation fonts-
 # does.
 web_packages=(cmake ninja-build emscripten)
 web_test_packages=(chromium chromium-driver python3-selenium firefox-esr python3-websocket webkit2gtk-driver xvfb dbus-daemon)
+# Authenticode and minisign, to sign a release and check one; OpenSSL to
+# open the signing key; unzip to take the programs' signatures out of a
+# release's zip.
+signing_packages=(osslsigncode minisign openssl unzip)
 # Python to count the .deb's installed size.
 package_packages=(dpkg-dev file python3)
 bench_packages=(libbenchmark-dev)
@@ -164,7 +170,7 @@ run)
     ;;
 test)
     install_missing "${build_packages[@]}" "${test_packages[@]}" "${windows_packages[@]}" "${windows_test_packages[@]}" \
-        "${web_packages[@]}" "${web_test_packages[@]}"
+        "${web_packages[@]}" "${web_test_packages[@]}" "${signing_packages[@]}"
     install_fuzz_packages
     native_workflows
     cmake --workflow --preset windows
@@ -197,8 +203,18 @@ package)
     list_release_files deb
     ;;
 release)
-    install_missing git "${build_packages[@]}" "${package_packages[@]}" "${windows_packages[@]}" "${web_packages[@]}"
+    install_missing git "${build_packages[@]}" "${package_packages[@]}" "${windows_packages[@]}" "${web_packages[@]}" \
+        "${signing_packages[@]}"
     exec packaging/make_release.sh .
+    ;;
+verify-release)
+    if (($# < 2 || $# > 3)); then
+        echo "usage: ./dev.sh verify-release FOLDER [PUBLIC_KEY]" >&2
+        exit 2
+    fi
+    install_missing "${build_packages[@]}" "${package_packages[@]}" "${windows_packages[@]}" "${web_packages[@]}" \
+        "${signing_packages[@]}"
+    exec packaging/verify_release.sh "${@:2}"
     ;;
 reproducible)
     install_missing "${build_packages[@]}" "${test_packages[@]}" "${windows_packages[@]}" "${windows_test_packages[@]}" \
@@ -231,7 +247,7 @@ fuzz)
         build/fuzz/tests/schedule/date_corpus tests/schedule/date_seeds "${@:2}"
     ;;
 *)
-    sed -n '4,17s/^# \{0,1\}//p' "$0" >&2
+    sed -n '4,/^set -euo/{/^#/s/^# \{0,1\}//p}' "$0" >&2
     exit 2
     ;;
 esac

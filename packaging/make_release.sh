@@ -9,9 +9,12 @@
 # all. A work tree with changes is refused, so that every
 # file comes from one commit. The builds store one time, SOURCE_DATE_EPOCH
 # if set, else the commit's, which the archive carries, so running it again
-# gives the same bytes. The folder has
-# its name only once every file is in it; the builds' output is in
-# SOURCE/build/velbrask-<version>-release.log.
+# gives the same bytes. With a key named in the environment (see
+# HACKING.md), the Windows programs and installer are signed with
+# Authenticode and SHA256SUMS with minisign, each at the builds' time; a key
+# that does not open stops the release before anything is touched. The
+# folder has its name only once every file is in it; the builds' output is
+# in SOURCE/build/velbrask-<version>-release.log.
 set -euo pipefail
 # shellcheck source=release_files.sh
 source "$(dirname "${BASH_SOURCE[0]}")/release_files.sh"
@@ -28,6 +31,41 @@ if [[ -n "$changes" ]]; then
     exit 1
 fi
 version=$(project_version .)
+# The one time that the builds store, as they choose it.
+epoch=${SOURCE_DATE_EPOCH:-$(git log -1 --format=%ct)}
+# A key that does not open stops the release before anything is built.
+# A folder of signatures is verify_release.sh's, never a release's.
+unset VELBRASK_AUTHENTICODE_SIGNATURES
+authenticode="$source/packaging/windows/authenticode.sh"
+if "$authenticode" keys; then
+    "$authenticode" check
+fi
+minisign_key=${VELBRASK_MINISIGN_KEY:-}
+if [[ -n "$minisign_key" ]]; then
+    [[ -f "$minisign_key" && -r "$minisign_key" ]] ||
+        { echo "make_release.sh: VELBRASK_MINISIGN_KEY names $minisign_key, which is not a file this user can read" >&2; exit 1; }
+fi
+# sign_list FILE SIGNATURE: FILE signed with the minisign key, its trusted
+# comment holding the builds' time rather than the signing's. The password
+# goes through a pipe.
+sign_list() {
+    local said
+    said=$(printf '%s\n' "${VELBRASK_MINISIGN_PASSWORD:-}" |
+        minisign -S -s "$minisign_key" -m "$1" -x "$2" -c "velbrask $version" \
+            -t "timestamp:$epoch	file:${1##*/}" 2>&1 >/dev/null) && return 0
+    sed '/^Password: *$/d' <<<"$said" >&2
+    return 1
+}
+if [[ -n "$minisign_key" ]]; then
+    trial=$(mktemp -d)
+    echo "a trial of the key" >"$trial/list"
+    if ! why=$(sign_list "$trial/list" "$trial/list.minisig" 2>&1); then
+        rm -rf "$trial"
+        echo "make_release.sh: VELBRASK_MINISIGN_KEY does not open with the password given (VELBRASK_MINISIGN_PASSWORD): $why" >&2
+        exit 1
+    fi
+    rm -rf "$trial"
+fi
 builds=$(release_builds "$version")
 name="velbrask-$version"
 out="$source/build/$name-release"
@@ -45,42 +83,12 @@ finish() {
 }
 trap finish EXIT
 
-# Whatever the cache of a workflow's build names of these, its C++ compiler
-# and cmake: the tools that made its files.
-tool_settings="CMAKE_MAKE_PROGRAM Qt6_DIR WIXL PYTHON3"
-# tools_of BUILD_DIR: each tool's Debian package and version, or its path
-# where no package holds it, on one line.
-tools_of() {
-    local setting path owner tools=()
-    local -x LC_ALL=C
-    for path in "$(command -v cmake)" $(for setting in $tool_settings; do
-        sed -n "s/^$setting:[A-Z]*=\(\/.*\)/\1/p" "$1/CMakeCache.txt" 2>/dev/null
-    done; sed -n 's/^set(CMAKE_CXX_COMPILER "\(\/.*\)")$/\1/p' "$1"/CMakeFiles/*/CMakeCXXCompiler.cmake 2>/dev/null); do
-        path=$(realpath -e "$path" 2>/dev/null) || continue
-        # A folder may be several packages': the first named. sed reads the
-        # list whole; head could end it with SIGPIPE, a failure under pipefail.
-        if owner=$(dpkg-query --search "$path" 2>/dev/null | grep -v '^diversion' | sed -n 1p | cut -d: -f1 | cut -d, -f1) &&
-            [[ -n "$owner" ]]; then
-            tools+=("$(dpkg-query --show --showformat='${Package} (= ${Version})' "$owner")")
-        else
-            tools+=("$path (no Debian package)")
-        fi
-    done
-    printf '%s\n' "${tools[@]}" | LC_ALL=C sort -u | paste -sd, | sed 's/,/, /g'
-}
-
 # Each file's mode as git's default gives it, whatever a user's tar.umask.
 git -c tar.umask=0002 archive --format=tar.gz --prefix="$name/" --output="$partial/$name.tar.gz" HEAD
 tar -C "$work" -xzf "$partial/$name.tar.gz"
 released=("$name.tar.gz")
 buildinfo="$partial/$name.buildinfo"
-{
-    echo "Source: velbrask"
-    echo "Version: $version"
-    echo "Commit: $(git rev-parse HEAD)"
-    echo "Build-Date: $(LC_ALL=C date -u -R -d "@${SOURCE_DATE_EPOCH:-$(git log -1 --format=%ct)}")"
-    echo "Built-With:"
-} >"$buildinfo"
+buildinfo_head "$version" "$(git rev-parse HEAD)" "$epoch" >"$buildinfo"
 while read -r workflow folder files; do
     echo "== $workflow"
     (cd "$work/$name" && cmake --workflow --preset "$workflow") </dev/null >>"$log" 2>&1
@@ -95,6 +103,17 @@ while read -r workflow folder files; do
 done <<<"$builds"
 released+=("$name.buildinfo")
 (cd "$partial" && sha256sum -- "${released[@]}" >SHA256SUMS)
+signed=()
+"$authenticode" keys && signed+=("the Windows programs and installer, with Authenticode")
+if [[ -n "$minisign_key" ]]; then
+    sign_list "$partial/SHA256SUMS" "$partial/SHA256SUMS.minisig"
+    signed+=("SHA256SUMS, with minisign, in SHA256SUMS.minisig")
+fi
 mv "$partial" "$out"
 echo "== $out"
 cat "$out/SHA256SUMS"
+if ((${#signed[@]})); then
+    printf 'Signed: %s\n' "$(printf '%s; ' "${signed[@]}" | sed 's/; $//')"
+else
+    echo "Unsigned: no signing key was given"
+fi

@@ -10,37 +10,18 @@ set -euo pipefail
 # shellcheck source=file_list.sh
 source "$(dirname "${BASH_SOURCE[0]}")/file_list.sh"
 source_tree=$(realpath "$1")
-make_release="$source_tree/packaging/make_release.sh"
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 
+# shellcheck source=stand_in_release.sh
+source "$(dirname "${BASH_SOURCE[0]}")/stand_in_release.sh"
+make_stand_in "$source_tree" "$scratch"
 repo="$scratch/repo"
-mkdir -p "$repo/packaging" "$scratch/bin"
-grep '^project(velbrask VERSION' "$source_tree/CMakeLists.txt" >"$repo/CMakeLists.txt"
-cp "$source_tree"/packaging/release_files.{sh,txt} "$repo/packaging/"
-echo /build/ >"$repo/.gitignore"
-git -C "$repo" init --quiet
-git -C "$repo" add --all
-git -C "$repo" -c user.name=test -c user.email=test@localhost commit --quiet -m test
 # shellcheck source=../../packaging/release_files.sh
 source "$repo/packaging/release_files.sh"
 version=$(project_version "$repo")
 release="$repo/build/velbrask-$version-release"
-
-# The workflow's files, made where the release looks for them; the
-# workflow named in FAIL_WORKFLOW fails once it has made them.
-cat >"$scratch/bin/cmake" <<'FAKE'
-#!/usr/bin/env bash
-set -euo pipefail
-source packaging/release_files.sh
-preset=${*: -1}
-read -r _ folder files < <(release_builds "$(project_version .)" "$preset")
-mkdir -p "$folder"
-for file in $files; do echo "$preset" >"$folder/$file"; done
-[[ "$preset" != "${FAIL_WORKFLOW:-}" ]]
-FAKE
-chmod +x "$scratch/bin/cmake"
-release() { PATH="$scratch/bin:$PATH" "$make_release" "$repo"; }
+release() { PATH="$scratch/bin:$PATH" "$repo/packaging/make_release.sh" "$repo"; }
 
 touch "$repo/notes.txt"
 if said=$(release 2>&1) || ! grep -q "the work tree has changes" <<<"$said" || ! grep -q "notes.txt" <<<"$said"; then
