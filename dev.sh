@@ -161,6 +161,10 @@ in_debian_root() {
     }
 }
 
+# Signing keys are the release's alone: every other build and test is
+# unsigned, whatever the releaser's shell holds.
+[[ "${1:-}" == release ]] || forget_signing_keys
+
 case "${1:-}" in
 run)
     install_missing "${build_packages[@]}"

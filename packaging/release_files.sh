@@ -70,3 +70,10 @@ buildinfo_head() {
     echo "Build-Date: $(LC_ALL=C date -u -R -d "@$3")"
     echo "Built-With:"
 }
+
+# forget_signing_keys: what names the release's keys, gone from this shell
+# and what it starts.
+forget_signing_keys() {
+    unset VELBRASK_AUTHENTICODE_PKCS12 VELBRASK_AUTHENTICODE_KEY VELBRASK_AUTHENTICODE_CERT \
+        VELBRASK_AUTHENTICODE_PASSWORD VELBRASK_AUTHENTICODE_SIGNATURES VELBRASK_MINISIGN_KEY VELBRASK_MINISIGN_PASSWORD
+}

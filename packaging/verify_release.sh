@@ -99,9 +99,8 @@ done < <(find "$work/unzipped" -name '*.exe' -print0 2>/dev/null)
 builds=$(source "$source_tree/packaging/release_files.sh" && release_builds "$version")
 echo "Rebuilding from $archive, with the release's time; the builds' output is in $log"
 while read -r workflow _; do
-    (cd "$source_tree" && env -u VELBRASK_AUTHENTICODE_PKCS12 -u VELBRASK_AUTHENTICODE_KEY -u VELBRASK_AUTHENTICODE_CERT \
-        -u VELBRASK_AUTHENTICODE_PASSWORD VELBRASK_AUTHENTICODE_SIGNATURES="$work/signatures" SOURCE_DATE_EPOCH="$epoch" \
-        cmake --workflow --preset "$workflow") </dev/null >>"$log" 2>&1 ||
+    (cd "$source_tree" && forget_signing_keys && VELBRASK_AUTHENTICODE_SIGNATURES="$work/signatures" \
+        SOURCE_DATE_EPOCH="$epoch" cmake --workflow --preset "$workflow") </dev/null >>"$log" 2>&1 ||
         echo "$workflow: its build failed; see $log"
 done <<<"$builds"
 

@@ -20,8 +20,9 @@ keys="$work/keys"
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 fail() { echo "$1" >&2; exit 1; }
-unset VELBRASK_AUTHENTICODE_PKCS12 VELBRASK_AUTHENTICODE_KEY VELBRASK_AUTHENTICODE_CERT VELBRASK_AUTHENTICODE_PASSWORD \
-    VELBRASK_AUTHENTICODE_SIGNATURES
+# shellcheck source=../../packaging/release_files.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../../packaging/release_files.sh"
+forget_signing_keys
 password="throwaway password $RANDOM"
 openssl req -x509 -newkey rsa:2048 -subj "/CN=Velbrask test signer" -days 2 -addext extendedKeyUsage=codeSigning \
     -passout "pass:$password" -keyout "$keys/signer.key" -out "$keys/signer.crt" 2>/dev/null

@@ -21,6 +21,8 @@ source "$(dirname "${BASH_SOURCE[0]}")/file_list.sh"
 # shellcheck source=../../packaging/release_files.sh
 source "$(dirname "${BASH_SOURCE[0]}")/../../packaging/release_files.sh"
 source_tree="$1" keep="$2"
+# Unsigned, as the packages it is compared with.
+forget_signing_keys
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 rm -rf "$keep"

@@ -22,8 +22,7 @@ repo="$scratch/repo"
 source "$repo/packaging/release_files.sh"
 version=$(project_version "$repo")
 release="$repo/build/velbrask-$version-release"
-unset VELBRASK_AUTHENTICODE_PKCS12 VELBRASK_AUTHENTICODE_KEY VELBRASK_AUTHENTICODE_CERT VELBRASK_AUTHENTICODE_PASSWORD \
-    VELBRASK_AUTHENTICODE_SIGNATURES VELBRASK_MINISIGN_KEY VELBRASK_MINISIGN_PASSWORD
+forget_signing_keys
 release() { PATH="$scratch/bin:$PATH" "$repo/packaging/make_release.sh" "$repo"; }
 verify() { PATH="$scratch/bin:$PATH" "$repo/packaging/verify_release.sh" "$@"; }
 fail() { echo "$1" >&2; exit 1; }
