@@ -9,6 +9,9 @@
 # LIBRARIES, and the LINKED files), then the full texts of the LICENSES named.
 # Only packaging asks Debian's package database, so the programs still build
 # where there is none.
+# Found here as well as by CPack, so that the release's tools file names it.
+find_program(DPKG_QUERY dpkg-query)
+
 function(velbrask_third_party_notices)
   cmake_parse_arguments(PARSE_ARGV 0 notices "" "DESTINATION;INTRODUCTION;LIBRARIES" "PROGRAMS;LINKED;LICENSES")
   set(programs)

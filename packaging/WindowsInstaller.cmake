@@ -9,6 +9,10 @@ if(NOT msi STREQUAL "${CPACK_PACKAGE_FILE_NAME}.msi")
   message(FATAL_ERROR "The installer takes the zip's name, ${CPACK_PACKAGE_FILE_NAME}.msi, not ${msi}")
 endif()
 find_program(WIXL wixl REQUIRED)
+# finish_msi.py opens the installer with msitools' library; its type
+# library is found here only for the release's tools file to name it.
+file(GLOB typelib_folders LIST_DIRECTORIES true /usr/lib/*/girepository-1.0 /usr/lib/girepository-1.0)
+find_file(LIBMSI_TYPELIB Libmsi-1.0.typelib HINTS ${typelib_folders} NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH)
 if(NOT PYTHON3)
   message(FATAL_ERROR "The installer needs Debian's python3 with python3-gi")
 endif()

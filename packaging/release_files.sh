@@ -39,11 +39,11 @@ release_paths() {
 
 # What the cache of a workflow's build names of these, with its C++ compiler
 # and cmake: the tools that made its files.
-tool_settings="CMAKE_MAKE_PROGRAM Qt6_DIR WIXL PYTHON3"
+tool_settings="CMAKE_MAKE_PROGRAM Qt6_DIR WIXL LIBMSI_TYPELIB PYTHON3 DPKG_QUERY"
 # tools_of BUILD_DIR: each tool's Debian package and version, or its path
 # where no package holds it, on one line.
 tools_of() {
-    local setting path owner tools=()
+    local setting path owner found=()
     local -x LC_ALL=C
     for path in "$(command -v cmake)" $(for setting in $tool_settings; do
         sed -n "s/^$setting:[A-Z]*=\(\/.*\)/\1/p" "$1/CMakeCache.txt" 2>/dev/null
@@ -53,12 +53,12 @@ tools_of() {
         # list whole; head could end it with SIGPIPE, a failure under pipefail.
         if owner=$(dpkg-query --search "$path" 2>/dev/null | grep -v '^diversion' | sed -n 1p | cut -d: -f1 | cut -d, -f1) &&
             [[ -n "$owner" ]]; then
-            tools+=("$(dpkg-query --show --showformat='${Package} (= ${Version})' "$owner")")
+            found+=("$(dpkg-query --show --showformat='${Package} (= ${Version})' "$owner")")
         else
-            tools+=("$path (no Debian package)")
+            found+=("$path (no Debian package)")
         fi
     done
-    printf '%s\n' "${tools[@]}" | LC_ALL=C sort -u | paste -sd, | sed 's/,/, /g'
+    printf '%s\n' "${found[@]}" | LC_ALL=C sort -u | paste -sd, | sed 's/,/, /g'
 }
 
 # buildinfo_head VERSION COMMIT EPOCH: the tools file's lines before each

@@ -71,11 +71,20 @@ require_file_list "$(find "$release" -type f ! -name SHA256SUMS -printf '%f\n' |
     "$(sed 's/^[0-9a-f]\{64\}  //' "$release/SHA256SUMS" | sort)"
 (cd "$release" && sha256sum --check --strict --quiet SHA256SUMS)
 # The tools file says, for each package, the Debian packages that built it,
-# with their versions: cmake's at least, and a compiler's.
+# with their versions: cmake's at least, and a compiler's; dpkg, which
+# wrote the notices, for those that carry them; wixl and msitools' library
+# for the installer.
 for file in $packages; do
-    tools=$(sed -n "s/^ $file: //p" "$release/velbrask-$version.buildinfo")
-    [[ "$tools" == *"cmake (= "* && "$tools" =~ (g\+\+|emscripten) ]] ||
-        { echo "the tools file says $file was built with: $tools" >&2; exit 1; }
+    used=$(sed -n "s/^ $file: //p" "$release/velbrask-$version.buildinfo")
+    case "$file" in
+    *.deb | *.zip) needed=("g++" "dpkg (= ") ;;
+    *.msi) needed=("g++" "dpkg (= " "wixl (= " "gir1.2-libmsi-1.0 (= ") ;;
+    *) needed=("emscripten (= ") ;;
+    esac
+    needed+=("cmake (= ")
+    for tool in "${needed[@]}"; do
+        [[ "$used" == *"$tool"* ]] || { echo "the tools file says $file was built with: $used, not $tool" >&2; exit 1; }
+    done
 done
 
 archive="$release/velbrask-$version.tar.gz"
@@ -83,6 +92,8 @@ require_file_list "$(git -C "$clone" ls-files | sed "s|^|velbrask-$version/|" | 
     "$(tar -tzf "$archive" | grep -v '/$' | sort)"
 [[ "$(tar -xzOf "$archive" "velbrask-$version/cmake/commit-time")" == "$(git -C "$clone" log -1 --format=%ct)" ]] ||
     { echo "the archive does not carry the commit's time" >&2; exit 1; }
+[[ "$(tar -xzOf "$archive" "velbrask-$version/cmake/commit")" == "$(git -C "$clone" rev-parse HEAD)" ]] ||
+    { echo "the archive does not carry its commit" >&2; exit 1; }
 
 # Every file that stores a time stores the one the builds were given: the
 # environment's, else the commit's, which the archive carries.
