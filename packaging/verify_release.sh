@@ -25,6 +25,7 @@ fi
 folder=$(realpath "$1")
 public_key=${2:+$(realpath "$2")}
 [[ -d "$folder" ]] || { echo "verify_release.sh: $1 is not a folder" >&2; exit 2; }
+[[ -z "$public_key" || -f "$public_key" ]] || { echo "verify_release.sh: $2 is not a file" >&2; exit 2; }
 cd "$folder"
 
 [[ -f SHA256SUMS ]] || { echo "SHA256SUMS: missing"; exit 1; }
