@@ -73,19 +73,21 @@ require_file_list "$(find "$release" -type f ! -name SHA256SUMS -printf '%f\n' |
 # The tools file says, for each package, the Debian packages that built it,
 # with their versions: cmake's at least, and a compiler's; dpkg, which
 # wrote the notices, for those that carry them; wixl and msitools' library
-# for the installer.
-for file in $packages; do
-    used=$(sed -n "s/^ $file: //p" "$release/velbrask-$version.buildinfo")
-    case "$file" in
-    *.deb | *.zip) needed=("g++" "dpkg (= ") ;;
-    *.msi) needed=("g++" "dpkg (= " "wixl (= " "gir1.2-libmsi-1.0 (= ") ;;
-    *) needed=("emscripten (= ") ;;
+# for the Windows workflow, which makes the installer.
+while read -r workflow _ files; do
+    case "$workflow" in
+    deb) needed=("g++-" "dpkg (= ") ;;
+    windows-packages) needed=("g++-mingw-w64" "dpkg (= " "wixl (= " "gir1.2-libmsi-1.0 (= ") ;;
+    web-page) needed=("emscripten (= ") ;;
+    *) echo "nothing here knows the tools of the $workflow workflow" >&2; exit 1 ;;
     esac
-    needed+=("cmake (= ")
-    for tool in "${needed[@]}"; do
-        [[ "$used" == *"$tool"* ]] || { echo "the tools file says $file was built with: $used, not $tool" >&2; exit 1; }
+    for file in $files; do
+        used=$(sed -n "s/^ $file: //p" "$release/velbrask-$version.buildinfo")
+        for tool in "${needed[@]}" "cmake (= "; do
+            [[ "$used" == *"$tool"* ]] || { echo "the tools file says $file was built with: $used, not $tool" >&2; exit 1; }
+        done
     done
-done
+done < <(release_builds "$version")
 
 archive="$release/velbrask-$version.tar.gz"
 require_file_list "$(git -C "$clone" ls-files | sed "s|^|velbrask-$version/|" | sort)" \
