@@ -77,24 +77,13 @@ epoch=$(date -u -d "$(sed -n 's/^Build-Date: //p' "$buildinfo")" +%s)
 work="$(realpath -m "$here/../build")/verify-$name"
 log="$work.log"
 rm -rf "$work"
-mkdir -p "$work/signatures"
+mkdir -p "$work"
 : >"$log"
 tar -C "$work" -xzf "$archive"
 source_tree="$work/$name"
 
 # The release's Authenticode signatures, each named after its file.
-for file in "${listed[@]}"; do
-    case "$file" in
-    *.zip)
-        mkdir -p "$work/unzipped"
-        unzip -q -o -d "$work/unzipped" "$file" '*.exe' 2>/dev/null || true
-        ;;
-    *.msi) osslsigncode extract-signature -in "$file" -out "$work/signatures/$file" >/dev/null 2>&1 || true ;;
-    esac
-done
-while IFS= read -r -d '' program; do
-    osslsigncode extract-signature -in "$program" -out "$work/signatures/${program##*/}" >/dev/null 2>&1 || true
-done < <(find "$work/unzipped" -name '*.exe' -print0 2>/dev/null)
+"$source_tree/packaging/windows/authenticode.sh" signatures "$work/signatures" "${listed[@]}"
 
 # shellcheck source=release_files.sh
 builds=$(source "$source_tree/packaging/release_files.sh" && release_builds "$version")

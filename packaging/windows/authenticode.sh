@@ -5,6 +5,10 @@
 #   authenticode.sh check       the key opens, or stop with the reason
 #   authenticode.sh sign FILE   sign FILE in place; with no key, leave it
 #   authenticode.sh keys        exit 0 if a key is named
+#   authenticode.sh signatures FOLDER FILE...
+#                               the signatures of the FILEs (installers, and
+#                               zips' programs) into FOLDER, each named after
+#                               what it signs; an unsigned file gives none
 # The key is VELBRASK_AUTHENTICODE_PKCS12, or VELBRASK_AUTHENTICODE_KEY with
 # VELBRASK_AUTHENTICODE_CERT, opened with VELBRASK_AUTHENTICODE_PASSWORD if
 # it has one. The password reaches the tools through a pipe, never an
@@ -17,7 +21,7 @@
 set -euo pipefail
 
 usage() {
-    echo "usage: authenticode.sh check | sign FILE | keys" >&2
+    echo "usage: authenticode.sh check | sign FILE | keys | signatures FOLDER FILE..." >&2
     exit 2
 }
 
@@ -92,8 +96,9 @@ sign() {
         # comparison to find.
         local trusted="$file.trusted"
         trap 'rm -f "$signed" "$trusted"' RETURN
-        { pkcs7_of "$signature" | openssl pkcs7 -inform DER -print_certs; cat /etc/ssl/certs/ca-certificates.crt 2>/dev/null || true; } >"$trusted"
-        if osslsigncode attach-signature -sigin "$signature" -CAfile "$trusted" -in "$file" -out "$signed" >/dev/null 2>&1; then
+        if { pkcs7_of "$signature" | openssl pkcs7 -inform DER -print_certs; } >"$trusted" 2>/dev/null &&
+            { cat /etc/ssl/certs/ca-certificates.crt >>"$trusted" 2>/dev/null || true; } &&
+            osslsigncode attach-signature -sigin "$signature" -CAfile "$trusted" -in "$file" -out "$signed" >/dev/null 2>&1; then
             cat "$signed" >"$file"
         else
             echo "authenticode.sh: the release's signature of ${file##*/} does not fit this build's; left unsigned" >&2
@@ -113,9 +118,39 @@ sign() {
     cat "$signed" >"$file"
 }
 
+# take_off FILE FOLDER: FILE's signature into FOLDER, if it has one.
+take_off() {
+    local taken="$2/${1##*/}"
+    # osslsigncode leaves an empty file when an installer has none.
+    osslsigncode extract-signature -in "$1" -out "$taken.part" >/dev/null 2>&1 && [[ -s "$taken.part" ]] &&
+        mv "$taken.part" "$taken"
+    rm -f "$taken.part"
+}
+
+signatures() {
+    local folder="$1" file unzipped program
+    shift
+    mkdir -p "$folder"
+    unzipped=$(mktemp -d)
+    trap 'rm -rf "$unzipped"' RETURN
+    for file in "$@"; do
+        case "$file" in
+        *.msi) take_off "$file" "$folder" ;;
+        *.zip)
+            rm -rf "${unzipped:?}"/*
+            unzip -q -o -d "$unzipped" "$file" '*.exe' 2>/dev/null || continue
+            while IFS= read -r -d '' program; do
+                take_off "$program" "$folder"
+            done < <(find "$unzipped" -name '*.exe' -print0)
+            ;;
+        esac
+    done
+}
+
 case "${1:-}" in
 check) (($# == 1)) || usage; check ;;
 sign) (($# == 2)) || usage; sign "$2" ;;
 keys) (($# == 1)) || usage; keys ;;
+signatures) (($# >= 2)) || usage; signatures "${@:2}" ;;
 *) usage ;;
 esac

@@ -8,7 +8,8 @@
 # signing again gives the same bytes; the password is nowhere in what the
 # build wrote; a wrong password stops the packaging with the reason; and
 # the signatures taken off the signed files and put back on an unsigned
-# build give the signed files again, as verify_release.sh needs, while an
+# build give the signed files again, as verify_release.sh needs, an
+# unsigned build gives none to put back, while an
 # installer with one byte changed (CHANGED_CONFIG's) takes none and says
 # so. ZIP and MSI are the files' names. WORK/signed is left for the
 # install test.
@@ -62,20 +63,25 @@ if package "$work/wrong" VELBRASK_AUTHENTICODE_PKCS12="$keys/signer.p12" VELBRAS
 fi
 grep -q "Wrong password" "$work/wrong.log" || fail "a wrong password stops saying: $(tail "$work/wrong.log")"
 
-# The signatures, taken off and put back.
-mkdir "$work/signatures"
-for file in $(find "$scratch/zip" -name '*.exe') "$work/signed/$msi"; do
-    osslsigncode extract-signature -in "$file" -out "$work/signatures/${file##*/}" >/dev/null
+# The signatures, taken off and put back; an unsigned build's are none,
+# and put back they leave it as it was.
+authenticode="$(dirname "${BASH_SOURCE[0]}")/../../packaging/windows/authenticode.sh"
+package "$work/unsigned" || fail "packaging unsigned failed: $(cat "$work/unsigned.log")"
+for kind in signed unsigned; do
+    "$authenticode" signatures "$work/$kind-signatures" "$work/$kind/$zip" "$work/$kind/$msi"
+    package "$work/$kind-put-back" VELBRASK_AUTHENTICODE_SIGNATURES="$work/$kind-signatures" ||
+        fail "putting back the $kind files' signatures failed: $(cat "$work/$kind-put-back.log")"
+    for file in "$zip" "$msi"; do
+        cmp "$work/$kind/$file" "$work/$kind-put-back/$file" || fail "$kind $file with its signatures put back differs"
+    done
 done
-package "$work/put-back" VELBRASK_AUTHENTICODE_SIGNATURES="$work/signatures" || fail "putting back the signatures failed"
-for file in "$zip" "$msi"; do
-    cmp "$work/signed/$file" "$work/put-back/$file" || fail "$file with its signatures put back differs"
-done
-use_config=$changed_config package "$work/changed" VELBRASK_AUTHENTICODE_SIGNATURES="$work/signatures" ||
+taken=$(find "$work/signed-signatures" "$work/unsigned-signatures" -type f -printf '%P\n' | sort | paste -sd' ')
+[[ "$taken" == "$msi velbrask-report.exe velbrask.exe" ]] || fail "the signatures taken off are: $taken"
+use_config=$changed_config package "$work/changed" VELBRASK_AUTHENTICODE_SIGNATURES="$work/signed-signatures" ||
     fail "putting back the signatures on a changed build failed: $(cat "$work/changed.log")"
 if osslsigncode verify -in "$work/changed/$msi" >/dev/null 2>&1 ||
     ! grep -q "the release's signature of $msi does not fit this build's; left unsigned" "$work/changed.log"; then
     fail "a changed installer took another's signature, or said nothing: $(tail "$work/changed.log")"
 fi
-rm -rf "$work/again" "$work/wrong" "$work/put-back" "$work/changed"
+rm -rf "$work/again" "$work/wrong" "$work/unsigned" "$work"/*put-back "$work/changed"
 echo "signed, the same bytes twice, and whole again with the signatures put back"
