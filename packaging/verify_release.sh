@@ -6,7 +6,7 @@
 # a minisign public key (or the release is said to be unsigned), then every
 # file's hash. Then every file is built again from the release's own
 # source archive, with this machine's tools and the release's time, in
-# WORK (build/verify-<version> beside this script's source), and compared
+# build/verify-velbrask-<version>/ beside this script's source, and compared
 # with the release's. The Windows files are compared with their
 # Authenticode signatures: the release's are put back on the rebuilt
 # programs before the zip and the installer take them, since the
@@ -69,6 +69,8 @@ done
 buildinfo=$(printf '%s\n' "${listed[@]}" | grep -x 'velbrask-.*\.buildinfo' || true)
 [[ -n "$buildinfo" ]] || { echo "velbrask-<version>.buildinfo: missing from SHA256SUMS"; exit 1; }
 version=$(sed -n 's/^Version: //p' "$buildinfo")
+# It names folders below: a version, and nothing that leads elsewhere.
+[[ "$version" =~ ^[0-9]+(\.[0-9]+)*$ ]] || { echo "$buildinfo: its version, \"$version\", is not one"; exit 1; }
 name="velbrask-$version"
 archive="$name.tar.gz"
 [[ " ${listed[*]} " == *" $archive "* ]] || { echo "$archive: missing from SHA256SUMS"; exit 1; }

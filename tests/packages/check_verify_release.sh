@@ -108,17 +108,27 @@ CASES
 
 # A file that its source does not make, listed with its own hash: found by
 # the rebuild. Tools other than the recorded ones are named first.
-copy="$scratch/copy"
-rm -rf "$copy"
-cp -r "$release" "$copy"
-rm "$copy/SHA256SUMS.minisig"
-echo "not built" >"$copy/$package"
-(cd "$copy" && mapfile -t listed < <(cut -c67- SHA256SUMS) && sha256sum -- "${listed[@]}" >SHA256SUMS.new &&
-    mv SHA256SUMS.new SHA256SUMS)
+# relisted CHANGE: a copy of the release, changed, unsigned and listed again.
+relisted() {
+    copy="$scratch/copy"
+    rm -rf "$copy"
+    cp -r "$release" "$copy"
+    rm "$copy/SHA256SUMS.minisig"
+    (cd "$copy" && eval "$1" && mapfile -t listed < <(cut -c67- SHA256SUMS) &&
+        sha256sum -- "${listed[@]}" >SHA256SUMS.new && mv SHA256SUMS.new SHA256SUMS)
+}
+# shellcheck disable=SC2016  # expanded where the change is made
+relisted 'echo "not built" >"$package"'
 if said=$(verify "$copy" 2>&1); then
     fail "a file its source does not make is not refused: $said"
 fi
 grep -qx "$package: differs" <<<"$said" || fail "the rebuild's difference is not named: $said"
+# A version is a folder's name to the check: one that leads elsewhere is
+# refused before anything is made.
+relisted "sed -i 's|^Version: .*|Version: ../../elsewhere|' $buildinfo"
+if said=$(verify "$copy" 2>&1) || [[ "$said" != *"$buildinfo: its version, \"../../elsewhere\", is not one"* ]]; then
+    fail "a version that leads elsewhere is not refused: $said"
+fi
 mkdir "$scratch/other-bin"
 cp "$scratch/bin/cmake" "$scratch/other-bin/cmake"
 if said=$(PATH="$scratch/other-bin:$PATH" "$repo/packaging/verify_release.sh" "$release" 2>&1); then
