@@ -7,8 +7,9 @@
 # they store: a call without SOURCE gets a usage line; a work tree with
 # changes is refused before anything is built; with a stray package beside
 # the sources, the release folder holds every file it built, each in
-# SHA256SUMS, and no partial folder is left; the source archive is the
-# commit's tracked files, with the commit's time written in, and every file
+# SHA256SUMS, and no partial folder is left; the tools file names what
+# built each; the source archive is the commit's tracked files, with the
+# commit and its time written in, and every file
 # that stores a time stores that one. The .deb in the
 # folder was configured and built with the release preset from that archive,
 # unpacked in an empty folder. The release folder is left in KEEP, to
