@@ -6,6 +6,7 @@
 # is a change, and refused; an earlier release leaves nothing in the new
 # one; a workflow that fails, even after making its files, stops the
 # release and leaves no folder of it.
+# shellcheck disable=SC2154  # repo, version and release are make_stand_in's
 set -euo pipefail
 # shellcheck source=file_list.sh
 source "$(dirname "${BASH_SOURCE[0]}")/file_list.sh"
@@ -16,12 +17,6 @@ trap 'rm -rf "$scratch"' EXIT
 # shellcheck source=stand_in_release.sh
 source "$(dirname "${BASH_SOURCE[0]}")/stand_in_release.sh"
 make_stand_in "$source_tree" "$scratch"
-repo="$scratch/repo"
-# shellcheck source=../../packaging/release_files.sh
-source "$repo/packaging/release_files.sh"
-version=$(project_version "$repo")
-release="$repo/build/velbrask-$version-release"
-release() { PATH="$scratch/bin:$PATH" "$repo/packaging/make_release.sh" "$repo"; }
 
 touch "$repo/notes.txt"
 if said=$(release 2>&1) || ! grep -q "the work tree has changes" <<<"$said" || ! grep -q "notes.txt" <<<"$said"; then

@@ -10,6 +10,7 @@
 # over another file, a file changed or gone, and a rebuild that differs
 # are each refused, naming the file; tools that differ from the recorded
 # ones are named before the files.
+# shellcheck disable=SC2154  # repo, version and release are make_stand_in's
 set -euo pipefail
 source_tree=$(realpath "$1")
 scratch=$(mktemp -d)
@@ -17,13 +18,7 @@ trap 'rm -rf "$scratch"' EXIT
 # shellcheck source=stand_in_release.sh
 source "$(dirname "${BASH_SOURCE[0]}")/stand_in_release.sh"
 make_stand_in "$source_tree" "$scratch"
-repo="$scratch/repo"
-# shellcheck source=../../packaging/release_files.sh
-source "$repo/packaging/release_files.sh"
-version=$(project_version "$repo")
-release="$repo/build/velbrask-$version-release"
 forget_signing_keys
-release() { PATH="$scratch/bin:$PATH" "$repo/packaging/make_release.sh" "$repo"; }
 verify() { PATH="$scratch/bin:$PATH" "$repo/packaging/verify_release.sh" "$@"; }
 fail() { echo "$1" >&2; exit 1; }
 

@@ -8,9 +8,12 @@
 # version, its release lists and scripts; and SCRATCH/bin/cmake, which
 # makes each file a workflow names where the release looks for it, holding
 # the workflow's name, or FAKE_CONTENT if set. The workflow named in
-# FAIL_WORKFLOW fails once it has made its files.
+# FAIL_WORKFLOW fails once it has made its files. Then the repository's
+# release_files.sh is sourced, and repo, version and release (its release
+# folder) are set.
 make_stand_in() {
-    local source_tree="$1" scratch="$2" repo="$2/repo"
+    local source_tree="$1" scratch="$2"
+    repo="$2/repo"
     mkdir -p "$repo/packaging/windows" "$repo/cmake" "$scratch/bin"
     grep '^project(velbrask VERSION' "$source_tree/CMakeLists.txt" >"$repo/CMakeLists.txt"
     cp "$source_tree"/packaging/{release_files.sh,release_files.txt,make_release.sh,verify_release.sh} "$repo/packaging/"
@@ -32,4 +35,13 @@ for file in $files; do echo "${FAKE_CONTENT:-$preset}" >"$folder/$file"; done
 [[ "$preset" != "${FAIL_WORKFLOW:-}" ]]
 FAKE
     chmod +x "$scratch/bin/cmake"
+    stand_in_bin="$scratch/bin"
+    # shellcheck source=../../packaging/release_files.sh
+    source "$repo/packaging/release_files.sh"
+    version=$(project_version "$repo")
+    # shellcheck disable=SC2034  # the checks' that source this
+    release="$repo/build/velbrask-$version-release"
 }
+
+# release: the stand-in repository's release, which the stand-in cmake builds.
+release() { PATH="$stand_in_bin:$PATH" "$repo/packaging/make_release.sh" "$repo"; }
