@@ -85,8 +85,8 @@ pkcs7_of() {
 }
 
 sign() {
-    local file="$1" signed="$1.signed" options
-    trap 'rm -f "$signed"' RETURN
+    local file="$1" signed="$1.signed" trusted="$1.trusted" options
+    trap 'rm -f "$signed" "$trusted"' RETURN
     if [[ -n "${VELBRASK_AUTHENTICODE_SIGNATURES:-}" ]]; then
         local signature="$VELBRASK_AUTHENTICODE_SIGNATURES/${file##*/}"
         [[ -f "$signature" ]] || return 0
@@ -94,8 +94,6 @@ sign() {
         # by its own certificates or the system's. What is checked is that
         # it fits; one that does not leaves the file unsigned, for the
         # comparison to find.
-        local trusted="$file.trusted"
-        trap 'rm -f "$signed" "$trusted"' RETURN
         if { pkcs7_of "$signature" | openssl pkcs7 -inform DER -print_certs; } >"$trusted" 2>/dev/null &&
             { cat /etc/ssl/certs/ca-certificates.crt >>"$trusted" 2>/dev/null || true; } &&
             osslsigncode attach-signature -sigin "$signature" -CAfile "$trusted" -in "$file" -out "$signed" >/dev/null 2>&1; then
