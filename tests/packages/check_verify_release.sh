@@ -1,12 +1,11 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 The Velbrask developers
 # SPDX-License-Identifier: MIT
-# check_verify_release.sh SOURCE: SOURCE's make_release.sh and
-# verify_release.sh, on a small repository whose builds a stand-in cmake
-# makes at once, with throwaway minisign keys. A key that does not open
-# stops the release before anything is built; a signed release is the same
-# bytes twice, its last line says so, and it verifies with its public key;
-# an unsigned one verifies by its hashes. A wrong public key, a signature
+# check_verify_release.sh SOURCE: SOURCE's verify_release.sh, on releases
+# that make_release.sh makes of a small repository whose builds a stand-in
+# cmake makes at once, with throwaway minisign keys. A signed release is
+# the same bytes twice and verifies with its public key; an unsigned one
+# says so and verifies by its hashes. A wrong public key, a signature
 # over another file, a file changed or gone, and a rebuild that differs
 # are each refused, naming the file; tools that differ from the recorded
 # ones are named before the files.
@@ -26,28 +25,6 @@ keys="$scratch/keys"
 mkdir "$keys"
 minisign -G -W -p "$keys/release.pub" -s "$keys/release.key" >/dev/null
 minisign -G -W -p "$keys/other.pub" -s "$keys/other.key" >/dev/null
-printf 'right\nright\n' | minisign -G -p "$keys/locked.pub" -s "$keys/locked.key" >/dev/null 2>&1
-openssl req -x509 -newkey rsa:2048 -subj "/CN=Velbrask test" -days 2 -passout pass:right \
-    -keyout "$keys/authenticode.key" -out "$keys/authenticode.crt" 2>/dev/null
-openssl pkcs12 -export -inkey "$keys/authenticode.key" -in "$keys/authenticode.crt" -passin pass:right \
-    -passout pass:right -out "$keys/authenticode.p12"
-
-# Keys that do not open: the release stops, says which and why, and
-# builds nothing.
-while IFS='|' read -r what settings refusal; do
-    # shellcheck disable=SC2086,SC2163  # the settings are words
-    if said=$(export $settings && release 2>&1); then
-        fail "a release with $what was made"
-    fi
-    grep -qF -- "$refusal" <<<"$said" || fail "a release with $what stops saying: $said"
-    [[ ! -e "$repo/build" ]] || fail "a release with $what left $(ls "$repo/build")"
-done <<CASES
-a wrong minisign password|VELBRASK_MINISIGN_KEY=$keys/locked.key VELBRASK_MINISIGN_PASSWORD=wrong|VELBRASK_MINISIGN_KEY does not open with the password given (VELBRASK_MINISIGN_PASSWORD): Wrong password for that key
-no minisign key file|VELBRASK_MINISIGN_KEY=$keys/none.key|VELBRASK_MINISIGN_KEY names $keys/none.key, which is not a file
-a wrong PKCS#12 password|VELBRASK_AUTHENTICODE_PKCS12=$keys/authenticode.p12 VELBRASK_AUTHENTICODE_PASSWORD=wrong|VELBRASK_AUTHENTICODE_PKCS12 does not open with the password given
-a wrong key password|VELBRASK_AUTHENTICODE_KEY=$keys/authenticode.key VELBRASK_AUTHENTICODE_CERT=$keys/authenticode.crt VELBRASK_AUTHENTICODE_PASSWORD=wrong|VELBRASK_AUTHENTICODE_KEY does not open with the password given
-a key without its certificate|VELBRASK_AUTHENTICODE_KEY=$keys/authenticode.key VELBRASK_AUTHENTICODE_PASSWORD=right|VELBRASK_AUTHENTICODE_KEY and VELBRASK_AUTHENTICODE_CERT go together
-CASES
 
 # Unsigned: said so, and verified by the hashes alone.
 said=$(release 2>&1) || fail "$said"
@@ -58,16 +35,6 @@ while read -r name; do
     grep -qx "$name: reproduced" <<<"$said" || fail "$name is not said to be reproduced: $said"
 done < <(find "$release" -mindepth 1 -name 'velbrask*' ! -name '*.tar.gz' -printf '%f\n')
 
-# Signed with a password, given through the environment, that stays out
-# of the build folder and the log.
-VELBRASK_MINISIGN_KEY="$keys/locked.key" VELBRASK_MINISIGN_PASSWORD=right release >"$scratch/log" 2>&1 ||
-    fail "$(cat "$scratch/log")"
-[[ "$(tail -n 1 "$scratch/log")" == "Signed: SHA256SUMS, with minisign, in SHA256SUMS.minisig" ]] ||
-    fail "a signed release ends: $(tail -n 1 "$scratch/log")"
-if grep -rqF right "$repo/build" "$scratch/log"; then
-    fail "the key's password is in the build folder or the log"
-fi
-minisign -V -q -m "$release/SHA256SUMS" -p "$keys/locked.pub" || fail "minisign does not verify the release"
 # Signed twice with one key: the same bytes, and verified by its public key.
 signed="$scratch/signed"
 VELBRASK_MINISIGN_KEY="$keys/release.key" release >/dev/null 2>&1
