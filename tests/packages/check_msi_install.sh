@@ -2,18 +2,22 @@
 # SPDX-FileCopyrightText: 2026 The Velbrask developers
 # SPDX-License-Identifier: MIT
 # check_msi_install.sh MSI OLDER_MSI INSTALLER_PROBE WINDOW_PROBE
-# EXPECTED_REPORT ICON: the installer as a Windows user runs it, under a
+# EXPECTED_REPORT ICON [SIGNED_MSI]: the installer as a Windows user runs it, under a
 # stock Wine with a fresh prefix of the test's own: installed silently,
 # starting nothing, the programs run from where it put them, the shortcut
 # and the entry under Apps read back; uninstalled, with nothing left;
 # installed as a double click does, ending with Velbrask open, and repaired
 # and removed with the basic interface, starting nothing; an older
 # version upgraded and a newer one not downgraded. OLDER_MSI is an
-# installer of an older version.
+# installer of an older version. SIGNED_MSI, where given, is this one
+# signed, as a release carries it, with its zip beside it: in the same
+# prefix, installed silently, its programs run, and uninstalled.
 set -euo pipefail
 here="$(dirname "${BASH_SOURCE[0]}")"
-msi="$1" older="$2" installer_probe="$3" window_probe="$4" expected="$5" icon="$6"
-[[ -f "$msi" && -f "$older" ]] || { echo "no installer $msi or $older" >&2; exit 1; }
+msi="$1" older="$2" installer_probe="$3" window_probe="$4" expected="$5" icon="$6" signed="${7:-}"
+for file in "$msi" "$older" ${signed:+"$signed"}; do
+    [[ -f "$file" ]] || { echo "no installer $file" >&2; exit 1; }
+done
 # row TABLE KEY: the second field of the installer's row KEY in TABLE.
 row() { msiinfo export "$msi" "$1" | tr -d '\r' | awk -F'\t' -v key="$2" '$1 == key { print $2 }'; }
 version=$(row Property ProductVersion)
@@ -46,13 +50,15 @@ local_app_data=$(run cmd /c 'echo %LOCALAPPDATA%' | tr -d '\r')
 folder="$local_app_data\\Programs\\Velbrask"
 link="$(run cmd /c 'echo %APPDATA%' | tr -d '\r')\\Microsoft\\Windows\\Start Menu\\Programs\\Velbrask.lnk"
 unzip -q "${msi%.msi}.zip" -d "$session/zip"
+# same_files ZIP_FOLDER WHEN: the installed files are those of the zip.
+same_files() { diff -r "$1"/* "$(unix_path "$folder")" >&2 || fail "$2 the installed files are not the zip's"; }
 
 install "$msi" || fail "the installer ends with status $?"
 # running: how many Velbrask windows' programs run in the session.
 running() { run "$installer_probe" running velbrask.exe | tr -d '\r'; }
 # A program it started would hold its files and hang what follows.
 [[ "$(running)" == 0 ]] || { echo "FAIL the silent install started Velbrask" >&2; exit 1; }
-diff -r "$session/zip"/* "$(unix_path "$folder")" >&2 || fail "the installed files are not the zip's"
+same_files "$session/zip" "once installed,"
 
 # The shortcut: target, working folder, description and icon, as the shell reads them.
 mapfile -t shortcut < <(run "$installer_probe" shortcut "$link" | tr -d '\r')
@@ -80,23 +86,31 @@ done
 product_icon=$(registry 'HKCU\Software\Microsoft\Installer\Products' /s | value ProductIcon)
 cmp -s "$(unix_path "$product_icon")" "$icon" || fail "the entry's icon '$product_icon' is not the program's"
 
-# Both programs, from where the installer put them.
-run "$folder\\velbrask-report.exe" >"$session/report.txt"
-cmp "$expected" "$session/report.txt" || fail "the installed velbrask-report.exe prints another report"
-run "$window_probe" "${shortcut[0]:-$folder\\velbrask.exe}" "$expected" || fail "the installed velbrask.exe's window"
+# run_programs WHAT: both programs, from where the installer put them.
+run_programs() {
+    run "$folder\\velbrask-report.exe" >"$session/report.txt"
+    cmp "$expected" "$session/report.txt" || fail "$1: velbrask-report.exe prints another report"
+    run "$window_probe" "${shortcut[0]:-$folder\\velbrask.exe}" "$expected" || fail "$1: velbrask.exe's window"
+}
+run_programs "installed"
 
-# Uninstalled: no file, folder, shortcut, entry or registry value is left.
-# Wine exports the whole registry as UTF-16.
-run msiexec /x "$(windows_path "$msi")" /qn || fail "the uninstaller ends with status $?"
-[[ ! -e "$(unix_path "$local_app_data\\Programs")" ]] || fail "the programs folder is left: $(ls -R "$(unix_path "$local_app_data\\Programs")")"
-[[ ! -e "$(unix_path "$link")" ]] || fail "the shortcut is left"
-left=$(find "$session/prefix/drive_c" -iname '*velbrask*')
-[[ -z "$left" ]] || fail "files are left: $left"
-run regedit /E "$(windows_path "$session/registry.reg")"
-left=$(iconv -f UTF-16 -t UTF-8 "$session/registry.reg" | tr -d '\r' |
-    grep -i -e velbrask -e "${product_code:1:36}" -e "$(squashed "$product_code")" \
-        -e "$(squashed "$(row Property UpgradeCode)")" || true)
-[[ -z "$left" ]] || fail "the registry keeps: $left"
+# uninstall MSI WHAT: uninstalled, and no file, folder, shortcut, entry or
+# registry value is left. Wine exports the whole registry as UTF-16.
+uninstall() {
+    run msiexec /x "$(windows_path "$1")" /qn || fail "$2: the uninstaller ends with status $?"
+    [[ ! -e "$(unix_path "$local_app_data\\Programs")" ]] ||
+        fail "$2: the programs folder is left: $(ls -R "$(unix_path "$local_app_data\\Programs")")"
+    [[ ! -e "$(unix_path "$link")" ]] || fail "$2: the shortcut is left"
+    local left
+    left=$(find "$session/prefix/drive_c" -iname '*velbrask*')
+    [[ -z "$left" ]] || fail "$2: files are left: $left"
+    run regedit /E "$(windows_path "$session/registry.reg")"
+    left=$(iconv -f UTF-16 -t UTF-8 "$session/registry.reg" | tr -d '\r' |
+        grep -i -e velbrask -e "${product_code:1:36}" -e "$(squashed "$product_code")" \
+            -e "$(squashed "$(row Property UpgradeCode)")" || true)
+    [[ -z "$left" ]] || fail "$2: the registry keeps: $left"
+}
+uninstall "$msi" "uninstalled"
 
 # As a double click installs it, with the full interface: it ends with
 # Velbrask open. A repair and a removal with the basic interface start
@@ -119,7 +133,7 @@ done
 # of it, which removing the older one after installing this one would take.
 install "$older" || fail "the older installer ends with status $?"
 install "$msi" || fail "the upgrade ends with status $?"
-diff -r "$session/zip"/* "$(unix_path "$folder")" >&2 || fail "after the upgrade the files are not this version's"
+same_files "$session/zip" "after the upgrade"
 entries=$(registry "$uninstall_key" /s | value DisplayName | grep -c '^Velbrask$' || true)
 [[ "$entries" == 1 ]] || fail "after the upgrade there are $entries entries"
 [[ "$(installed_version)" == "$version" ]] ||
@@ -132,5 +146,14 @@ mapfile -t answer < <(run "$installer_probe" refusal "$(windows_path "$older")" 
 [[ "${answer[1]:-}" == 1603 ]] || fail "the downgrade ends with status '${answer[1]:-}', not 1603 (a fatal error)"
 [[ "$(installed_version)" == "$version" ]] ||
     fail "after the refused downgrade the entry says version $(installed_version)"
-[[ $failed == 0 ]] && echo "installed silently and by a double click, run, upgraded, kept from a downgrade and uninstalled: $msi"
+
+if [[ -n "$signed" ]]; then
+    uninstall "$msi" "uninstalled after the upgrade"
+    unzip -q "${signed%.msi}.zip" -d "$session/signed-zip"
+    install "$signed" || fail "the signed installer ends with status $?"
+    same_files "$session/signed-zip" "signed,"
+    run_programs "signed"
+    uninstall "$signed" "signed, uninstalled"
+fi
+[[ $failed == 0 ]] && echo "installed silently and by a double click, run, upgraded, kept from a downgrade and uninstalled: $msi${signed:+, and signed: $signed}"
 exit $failed
