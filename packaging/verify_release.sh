@@ -45,6 +45,7 @@ fi
 # Every listed file there with its hash, and nothing else beside them.
 failed=0
 listed=()
+declare -A is_listed=()
 while read -r hash name; do
     name=${name#\*}
     if [[ ! "$hash" =~ ^[0-9a-f]{64}$ || -z "$name" || "$name" == */* || "$name" == .* ]]; then
@@ -52,6 +53,7 @@ while read -r hash name; do
         exit 1
     fi
     listed+=("$name")
+    is_listed[$name]=1
     if [[ ! -f "$name" ]]; then
         echo "$name: missing"
         failed=1
@@ -62,7 +64,7 @@ while read -r hash name; do
 done <SHA256SUMS
 for name in *; do
     [[ "$name" == SHA256SUMS || "$name" == SHA256SUMS.minisig ]] && continue
-    printf '%s\n' "${listed[@]}" | grep -qxF -- "$name" || { echo "$name: not in SHA256SUMS"; failed=1; }
+    [[ -n "${is_listed[$name]:-}" ]] || { echo "$name: not in SHA256SUMS"; failed=1; }
 done
 ((failed == 0)) || { echo "Not rebuilt: the release is not what SHA256SUMS lists"; exit 1; }
 

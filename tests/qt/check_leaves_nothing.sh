@@ -38,7 +38,7 @@ grep -q 'platform plugin "wayland"' "$scratch/err" ||
     fail "what Qt said of Wayland did not reach standard error: '$(cat "$scratch/err")'"
 # Whatever the program started carries its HOME.
 for environ in /proc/[0-9]*/environ; do
-    if { tr '\0' '\n' < "$environ"; } 2>/dev/null | grep -qxF "HOME=$home"; then
+    if grep -qzxF -- "HOME=$home" "$environ" 2>/dev/null; then
         pid=${environ#/proc/}
         fail "left running: $(tr '\0' ' ' < "/proc/${pid%/environ}/cmdline")"
         kill "${pid%/environ}" 2>/dev/null || true
