@@ -670,14 +670,17 @@ def check_storage_refused(browser, page):
     check_console(browser, "without storage, the console")
 
 
-# Run before the page: the WebAssembly module's start held until the test
-# calls releaseSchedule().
+# Run before the page: the schedule's start held until the test calls
+# releaseSchedule(). The schedule's script declares its factory as a global
+# variable, which takes the setter of a property already there.
 HOLD_SCHEDULE = """
     const held = new Promise(release => { window.releaseSchedule = release; });
-    for (const name of ['instantiate', 'instantiateStreaming']) {
-        const start = WebAssembly[name];
-        WebAssembly[name] = (...args) => held.then(() => start.apply(WebAssembly, args));
-    }"""
+    let factory = null;
+    Object.defineProperty(window, 'createVelbraskCore', {
+        configurable: true,
+        get: () => factory && ((...args) => held.then(() => factory(...args))),
+        set: made => { factory = made; },
+    });"""
 
 
 def check_press_before_ready(browser, page, report):
@@ -732,8 +735,8 @@ def check_served(page, report):
 
 
 def check_without_wasm(browser, page, report):
-    """Where WebAssembly is off, the schedule runs as plain JavaScript: the
-    same report, answers and reasons, and nothing in the console. WebKit
+    """Where WebAssembly is off, the page needs none: the same report,
+    answers and reasons, and nothing in the console. WebKit
     turns it off as Safari's Lockdown Mode does, in its engine."""
     if not ENGINES[browser.engine].wasm_off_at_start:
         browser.run_before_pages(WITHOUT_WASM)
@@ -751,9 +754,9 @@ def check_cannot_run(browser, page):
     """A browser that cannot run the page says so in Russian."""
     # what the browser lacks | run before the page | the message's id | its text
     cases = [
-        # As if the plain schedule could not run either.
-        ("WebAssembly and the plain schedule", WITHOUT_WASM + """
-            new MutationObserver(() => document.getElementById('coreWithoutWasm')?.remove())
+        # As if the schedule could not run.
+        ("a schedule that starts", """
+            new MutationObserver(() => document.getElementById('core')?.remove())
                 .observe(document, {childList: true, subtree: true});""", "failure",
          "Расчёт не запустился: обновите браузер или откройте страницу в другом."),
         ("JavaScript", None, "noScript", "Для расчёта нужен JavaScript: разрешите его для этой страницы."),

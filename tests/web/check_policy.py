@@ -15,9 +15,8 @@ import zipfile
 PAGE_SOURCES = {
     "default-src": ["'none'"],  # nothing that is not named below
     # the page's script; the schedule's module, which it runs once the page
-    # has shown; the schedule as plain JavaScript, which it runs instead
-    # where WebAssembly is off; the module's wasm
-    "script-src": ["<the script's hash>", "<the module's hash>", "<the plain schedule's hash>", "'wasm-unsafe-eval'"],
+    # has shown
+    "script-src": ["<the script's hash>", "<the module's hash>"],
     "style-src": ["<the style's hash>"],  # the one style sheet
     "img-src": ["data:"],  # the icon, written into the page
     "base-uri": ["'none'"],
@@ -38,7 +37,7 @@ class Head(html.parser.HTMLParser):
         super().__init__()
         self.policy = None
         self.before_policy = []
-        self.texts = {"script": [], "text/plain#core": [], "text/plain#coreWithoutWasm": [], "style": []}
+        self.texts = {"script": [], "text/plain#core": [], "style": []}
         self.inside = None
         self.kind = None
 
@@ -83,7 +82,6 @@ def problems(name, text, added):
         return found
     hashes = {"<the script's hash>": digest(head.texts["script"][0]),
               "<the module's hash>": digest(head.texts["text/plain#core"][0]),
-              "<the plain schedule's hash>": digest(head.texts["text/plain#coreWithoutWasm"][0]),
               "<the style's hash>": digest(head.texts["style"][0])}
     wanted = {directive: [hashes.get(source, source) for source in sources]
               for directive, sources in PAGE_SOURCES.items()}

@@ -692,7 +692,7 @@ def check_two_copies(browser, sites, report):
 
 def check_without_wasm(browser, sites, report):
     """Where WebAssembly is off, the site installs and answers online and
-    offline, by the plain schedule that it carries."""
+    offline all the same."""
     browser.run_before_pages(WITHOUT_WASM)
     install(sites, browser, sites.first, "root")
     check(browser.js("return typeof WebAssembly") == "undefined", "WebAssembly is off")

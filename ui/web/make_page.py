@@ -3,11 +3,10 @@
 # SPDX-License-Identifier: MIT
 """Makes the one self-contained page: the template with its style, the
 icon, the notices and the page's own script written into it, and the
-schedule kept as text, which that script runs once the page has shown:
-Emscripten's module with the wasm inside it, or where WebAssembly is off,
-the same schedule as plain JavaScript. Its Content-Security-Policy lets run
-only those three scripts and that style, by their hashes, and lets the page
-load nothing from anywhere but itself."""
+schedule, Emscripten's module, kept as text, which that script runs once
+the page has shown. Its Content-Security-Policy lets run only those two
+scripts and that style, by their hashes, and lets the page load nothing
+from anywhere but itself."""
 
 import argparse
 import base64
@@ -30,10 +29,9 @@ def page_text(arguments, site_head="", site_notice="", site_script="", site_sour
     style = read(arguments.style)
     script = "".join(read(path) for path in arguments.script) + site_script
     core = read(arguments.core)
-    core_without_wasm = read(arguments.core_without_wasm)
     # Text that would end a script element, or make the parser take what
     # follows as a comment, must not be inside one.
-    for name, text in (("script", script), ("core", core), ("core without WebAssembly", core_without_wasm)):
+    for name, text in (("script", script), ("core", core)):
         if re.search(r"</script|<!--", text, re.IGNORECASE):
             sys.exit(f"make_page.py: the {name} holds '</script' or '<!--', which would break the page")
     notices = (read(arguments.notices).rstrip("\n")
@@ -45,7 +43,7 @@ def page_text(arguments, site_head="", site_notice="", site_script="", site_sour
     icon = "data:image/svg+xml;base64," + base64.b64encode(arguments.icon.read_bytes()).decode()
     sources = {
         "default-src": ["'none'"],
-        "script-src": [csp_hash(script), csp_hash(core), csp_hash(core_without_wasm), "'wasm-unsafe-eval'"],
+        "script-src": [csp_hash(script), csp_hash(core)],
         "style-src": [csp_hash(style)],
         "img-src": ["data:"],
         "base-uri": ["'none'"],
@@ -58,7 +56,7 @@ def page_text(arguments, site_head="", site_notice="", site_script="", site_sour
     page = read(arguments.template)
     for marker, text in (("@CSP@", policy), ("@ICON@", icon), ("@SITE_HEAD@", site_head), ("@STYLE@", style),
                          ("@SITE_NOTICE@", site_notice), ("@VERSION@", arguments.version), ("@NOTICES@", notices),
-                         ("@SCRIPT@", script), ("@CORE@", core), ("@CORE_WITHOUT_WASM@", core_without_wasm)):
+                         ("@SCRIPT@", script), ("@CORE@", core)):
         if marker not in page:
             sys.exit(f"make_page.py: the template has no {marker}")
         page = page.replace(marker, text)
@@ -66,7 +64,7 @@ def page_text(arguments, site_head="", site_notice="", site_script="", site_sour
 
 
 def add_page_arguments(parser, required=True):
-    for name in ("template", "style", "core", "core-without-wasm", "icon", "notices"):
+    for name in ("template", "style", "core", "icon", "notices"):
         parser.add_argument("--" + name, required=required, type=pathlib.Path)
     # The page's own scripts, run in this order as one.
     parser.add_argument("--script", required=required, type=pathlib.Path, nargs="+")

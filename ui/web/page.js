@@ -31,19 +31,16 @@
     };
 
     // The schedule starts once the page has shown, or at a press before
-    // that: only then is its script parsed. Where WebAssembly is off
-    // (Safari's Lockdown Mode, a company's policy), the same schedule as
-    // plain JavaScript, which no other browser parses. A module that cannot
-    // start throws at once or rejects.
+    // that: only then is its script parsed. A module that cannot start
+    // throws at once or rejects.
     let core = null;
     const startCore = () => {
         if (core === null) {
             core = new Promise(resolve => {
-                const wasm = typeof WebAssembly === 'object';
                 const script = document.createElement('script');
-                script.textContent = element(wasm ? 'core' : 'coreWithoutWasm').textContent;
+                script.textContent = element('core').textContent;
                 document.body.append(script);
-                resolve(wasm ? createVelbraskCore() : createVelbraskCoreWithoutWasm());
+                resolve(createVelbraskCore());
             }).then(module => module.text);
             core.then(() => performance.mark('velbrask-ready'), () => {
                 element('failure').hidden = false;
