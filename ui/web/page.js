@@ -88,12 +88,21 @@
     // again whenever its text may reflow: on a turn, a resize or a zoom, and
     // on a larger font, which is no resize of the window. Each resizes the
     // label beside Calc, whose size, unlike the box's own, does not follow
-    // from the fit.
+    // from the fit. Watched from the first report on: the empty box needs
+    // no fit, and fitting it would lay out the page's first frame twice.
     const fitBox = () => {
         box.style.height = '';
         box.style.height = `${box.scrollHeight + box.offsetHeight - box.clientHeight}px`;
     };
-    new ResizeObserver(fitBox).observe(element('lblInfo'));
+    let boxWatched = false;
+    const showReport = text => {
+        box.value = text;
+        fitBox();
+        if (!boxWatched) {
+            boxWatched = true;
+            new ResizeObserver(fitBox).observe(element('lblInfo'));
+        }
+    };
 
     // A refused date leaves no earlier answer that could pass for its own,
     // and neither does a date typed over the one answered. Above an
@@ -125,10 +134,7 @@
         }
     };
 
-    element('btnCalc').addEventListener('click', withCore(schedule => {
-        box.value = schedule.report();
-        fitBox();
-    }));
+    element('btnCalc').addEventListener('click', withCore(schedule => showReport(schedule.report())));
     element('nextSale').addEventListener('submit', withCore(schedule => ask(schedule, today.value, true)));
 
     // The in-game date moves on a day at a time: a day back or forward, by
