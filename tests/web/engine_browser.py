@@ -20,8 +20,16 @@ class EngineBrowser:
             except NoSuchElementException:
                 pass
             if time.monotonic() > deadline:
-                raise TimeoutException(f"waited {timeout} s for {what}")
+                raise TimeoutException(f"waited {timeout} s for {what}{self._focus_then()}")
             time.sleep(0.05)
+
+    def _focus_then(self):
+        """Where the keys went when a wait ran out, which a lost key shows."""
+        try:
+            focus = self.js("const e = document.activeElement; return e && (e.id || e.tagName)")
+        except Exception:  # noqa: BLE001 - the page may be gone; the wait's failure stands
+            return ""
+        return f" (the focus on {focus})"
 
     def became(self, what, condition, timeout=2):
         """Whether condition() comes true within timeout: for a state that
