@@ -30,7 +30,15 @@ window=$(window_of "$program_pid")
 xdotool windowactivate --sync "$window"
 xdotool key alt+F4
 status=0
-timeout 20 tail --pid="$program_pid" -f /dev/null || { echo "the window did not close" >&2; exit 1; }
+if ! timeout 20 tail --pid="$program_pid" -f /dev/null; then
+    # Which of the two a lost key or a slow exit leaves.
+    if [[ -n "$(xdotool search --onlyvisible --pid "$program_pid" --name '^Velbrask$' 2>/dev/null)" ]]; then
+        echo "the window did not close" >&2
+    else
+        echo "the window closed, but the program did not end: $(cat "$scratch/err")" >&2
+    fi
+    exit 1
+fi
 wait "$program_pid" || status=$?
 [[ $status -eq 0 ]] || { echo "exit $status: $(cat "$scratch/err")" >&2; exit 1; }
 
