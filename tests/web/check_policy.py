@@ -18,7 +18,7 @@ PAGE_SOURCES = {
     # has shown
     "script-src": ["<the script's hash>", "<the module's hash>"],
     "style-src": ["<the style's hash>"],  # the one style sheet
-    "img-src": ["data:"],  # the icon, written into the page
+    "img-src": ["data:"],  # the tab's icons, written into the page
     "base-uri": ["'none'"],
     "form-action": ["'none'"],  # the date's form is answered on the page
 }

@@ -8,6 +8,7 @@ place, whatever the host, the upload or the player does. CASE is one
 case, or a group of them (hosts, players) run in one Chromium. The case
 files compares the worker's list with the zip, with no browser."""
 
+import base64
 import contextlib
 import hashlib
 import importlib
@@ -49,6 +50,7 @@ HOST_CASES = {
 PROBE = "/probe-of-the-tests"
 PROBE_PAGE = '<!DOCTYPE html><link rel="icon" href="data:,"><title>probe</title>'
 APPLE_TOUCH_ICON = re.compile(r'<link rel="apple-touch-icon" href="([^"]+)">')
+TAB_ICON = re.compile(r'<link rel="icon" type="image/png" sizes="([^"]+)" href="data:image/png;base64,([^"]+)">')
 SWITCH_NOW = "Обновить сейчас"
 VERSION_TEXT = re.compile(r'(<span id="versionNumber">)([^<]+)(</span>)')
 # Run before each page: every layout shift it makes, from its opening on,
@@ -341,16 +343,22 @@ def check_installable(browser, address, wanted_icons):
 
 
 def check_png_sizes(site):
-    """Each icon that the manifest or the page names is a PNG of its size."""
+    """Each icon that the manifest or the page names is a PNG of its size:
+    the site's files, and the tab's icons written into the page."""
     icons = json.loads((site / "manifest.webmanifest").read_text(encoding="utf-8"))["icons"]
-    touch = APPLE_TOUCH_ICON.search((site / "index.html").read_text(encoding="utf-8"))
+    page = (site / "index.html").read_text(encoding="utf-8")
+    touch = APPLE_TOUCH_ICON.search(page)
     check(touch is not None, "the page names the icon for an iPhone's home screen")
     named = [(icon["src"], icon["sizes"]) for icon in icons] + ([(touch.group(1), "180x180")] if touch else [])
+    tab_icons = TAB_ICON.findall(page)
+    check(tab_icons, "the page names an icon for its tab")
+    headers = [(f"the tab's {size} icon", size, base64.b64decode(data)[:24]) for size, data in tab_icons]
     for name, size in named:
-        if not (site / name).is_file():
+        if (site / name).is_file():
+            headers.append((name, size, (site / name).read_bytes()[:24]))
+        else:
             check(False, f"the site holds {name}")
-            continue
-        header = (site / name).read_bytes()[:24]
+    for name, size, header in headers:
         width, height = int.from_bytes(header[16:20], "big"), int.from_bytes(header[20:24], "big")
         check(header[:8] == b"\x89PNG\r\n\x1a\n" and f"{width}x{height}" == size, f"{name} is a {size} PNG")
 

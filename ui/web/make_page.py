@@ -2,7 +2,7 @@
 # SPDX-FileCopyrightText: 2026 The Velbrask developers
 # SPDX-License-Identifier: MIT
 """Makes the one self-contained page: the template with its style, the
-icon, the notices and the page's own script written into it, and the
+icons, the notices and the page's own script written into it, and the
 schedule, Emscripten's module, kept as text, which that script runs once
 the page has shown. Its Content-Security-Policy lets run only those two
 scripts and that style, by their hashes, and lets the page load nothing
@@ -19,6 +19,20 @@ import sys
 def csp_hash(text):
     digest = hashlib.sha256(text.encode()).digest()
     return "'sha256-" + base64.b64encode(digest).decode() + "'"
+
+
+def icon_link(path):
+    """An icon for a browser's tab, written into the page with its size, of
+    which the browser picks one for its screen. The small sizes are PNGs
+    drawn for them by hand; the SVG drawing would also be rendered on the
+    page's own thread, in Chromium before the page's first frame, at the
+    cost of a frame, and Safari shows no SVG icon."""
+    data = path.read_bytes()
+    if data[:8] != b"\x89PNG\r\n\x1a\n":
+        sys.exit(f"make_page.py: the icon {path} is not a PNG")
+    width, height = int.from_bytes(data[16:20], "big"), int.from_bytes(data[20:24], "big")
+    return (f'<link rel="icon" type="image/png" sizes="{width}x{height}" '
+            f'href="data:image/png;base64,{base64.b64encode(data).decode()}">\n')
 
 
 def page_text(arguments, site_head="", site_notice="", site_script="", site_sources=()):
@@ -40,7 +54,7 @@ def page_text(arguments, site_head="", site_notice="", site_script="", site_sour
                .replace("@EMSCRIPTEN_VERSION@", arguments.emscripten_version))
     if "--" in notices:
         sys.exit("make_page.py: the notices hold '--', which would end their comment")
-    icon = "data:image/svg+xml;base64," + base64.b64encode(arguments.icon.read_bytes()).decode()
+    icons = "".join(icon_link(path) for path in arguments.icon)
     sources = {
         "default-src": ["'none'"],
         "script-src": [csp_hash(script), csp_hash(core)],
@@ -54,7 +68,7 @@ def page_text(arguments, site_head="", site_notice="", site_script="", site_sour
     policy = "; ".join(f"{directive} {' '.join(allowed)}" for directive, allowed in sources.items())
 
     page = read(arguments.template)
-    for marker, text in (("@CSP@", policy), ("@ICON@", icon), ("@SITE_HEAD@", site_head), ("@STYLE@", style),
+    for marker, text in (("@CSP@", policy), ("@ICONS@", icons), ("@SITE_HEAD@", site_head), ("@STYLE@", style),
                          ("@SITE_NOTICE@", site_notice), ("@VERSION@", arguments.version), ("@NOTICES@", notices),
                          ("@SCRIPT@", script), ("@CORE@", core)):
         if marker not in page:
@@ -64,8 +78,9 @@ def page_text(arguments, site_head="", site_notice="", site_script="", site_sour
 
 
 def add_page_arguments(parser, required=True):
-    for name in ("template", "style", "core", "icon", "notices"):
+    for name in ("template", "style", "core", "notices"):
         parser.add_argument("--" + name, required=required, type=pathlib.Path)
+    parser.add_argument("--icon", required=required, type=pathlib.Path, nargs="+")
     # The page's own scripts, run in this order as one.
     parser.add_argument("--script", required=required, type=pathlib.Path, nargs="+")
     for name in ("version", "copyright", "emscripten-version"):
