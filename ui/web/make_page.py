@@ -25,8 +25,8 @@ def icon_link(path):
     """An icon for a browser's tab, written into the page with its size, of
     which the browser picks one for its screen. The small sizes are PNGs
     drawn for them by hand; the SVG drawing would also be rendered on the
-    page's own thread, in Chromium before the page's first frame, at the
-    cost of a frame, and Safari shows no SVG icon."""
+    page's own thread, in Chromium before the site's first frame (3.5 ms in
+    a trace), and Safari shows no SVG icon."""
     data = path.read_bytes()
     if data[:8] != b"\x89PNG\r\n\x1a\n":
         sys.exit(f"make_page.py: the icon {path} is not a PNG")
