@@ -174,15 +174,30 @@ class Browser(EngineBrowser):
         return [entry["message"] for entry in self.driver.get_log("browser")
                 if entry["level"] in ("SEVERE", "WARNING")]
 
+    def _logged(self, method):
+        """The parameters of each message of method in Chromium's
+        performance log since the last look."""
+        for entry in self.driver.get_log("performance"):
+            message = json.loads(entry["message"])["message"]
+            if message["method"] == method:
+                yield message["params"]
+
     def _requests(self, asked_by):
         """The URL of every request in Chromium's network log since the last
         look, made by a document that asked_by takes."""
-        for entry in self.driver.get_log("performance"):
-            message = json.loads(entry["message"])["message"]
-            if message["method"] == "Network.requestWillBeSent":
-                document = message["params"].get("documentURL", "")
-                if asked_by(document):
-                    yield message["params"]["request"]["url"]
+        for request in self._logged("Network.requestWillBeSent"):
+            if asked_by(request.get("documentURL", "")):
+                yield request["request"]["url"]
+
+    def traced(self):
+        """The events of Chromium's trace since the last look, of the
+        categories that chromium() was given; Chromium hands them over in
+        batches, some time after they happen."""
+        return self._logged("Tracing.dataCollected")
+
+    def frame(self):
+        """The tab's page, as the trace names it."""
+        return self._protocol("Page.getFrameTree")["frameTree"]["frame"]["id"]
 
     def requests_from(self, origin):
         """Every URL that any page or worker from origin asked for."""
@@ -195,8 +210,9 @@ class Browser(EngineBrowser):
 
 
 @contextlib.contextmanager
-def chromium(extra_arguments=(), preferences=None):
-    """A Chromium of its own, stopped with its driver however the test ends."""
+def chromium(extra_arguments=(), preferences=None, trace=()):
+    """A Chromium of its own, stopped with its driver however the test ends;
+    with trace, the categories of Chromium's trace that it records."""
     with tempfile.TemporaryDirectory(prefix="velbrask-chromium-") as profile:
         options = webdriver.ChromeOptions()
         options.binary_location = "/usr/bin/chromium"
@@ -205,6 +221,8 @@ def chromium(extra_arguments=(), preferences=None):
         options.set_capability("goog:loggingPrefs", {"browser": "ALL", "performance": "ALL"})
         if preferences:
             options.add_experimental_option("prefs", preferences)
+        if trace:
+            options.add_experimental_option("perfLoggingPrefs", {"traceCategories": ",".join(trace)})
         service = Service("/usr/bin/chromedriver", service_args=[f"--log-path={profile}/chromedriver.log"],
                           env={"HOME": profile, "PATH": "/usr/bin:/bin", "LC_ALL": "C.UTF-8"})
         driver = webdriver.Chrome(service=service, options=options)
