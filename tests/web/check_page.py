@@ -696,6 +696,36 @@ def check_press_before_ready(browser, page, report):
     check(box_text(browser) == report, "the early press is answered with the report")
 
 
+# Run before the page: no frame's callback ever comes, so that the page's
+# script, which runs once the page has shown, waits for the player.
+HOLD_SCRIPT = "window.requestAnimationFrame = () => 0;"
+
+
+def check_act_before_script(browser, page, report):
+    """What the player does before the page's script has run starts it in
+    time for the script to answer: a press of Calc, and a date typed and
+    asked."""
+    typed, answer = next((typed, answer) for typed, _, answer, _ in NEXT_SALE_ROWS if typed == "16.03.3305")
+    # the act | doing it | what it fills | the text wanted
+    cases = [
+        ("a press of Calc", lambda: browser.click("btnCalc"), lambda: box_text(browser), report),
+        ("a date typed and asked", lambda: browser.type_into("today", typed + Keys.ENTER),
+         lambda: text_of(browser, "answer"), answer),
+    ]
+    for act, do, shown, wanted in cases:
+        browser.new_tab()
+        browser.run_before_pages(HOLD_SCRIPT)
+        browser.open(page.as_uri())
+        browser.wait_for("the first paint", lambda: browser.js(
+            "return performance.getEntriesByName('first-contentful-paint').length > 0"))
+        # The calendar's script defines this once it has run.
+        check(browser.js("return typeof drawSaleCalendar") == "undefined",
+              f"before {act}, the page's script has not run")
+        do()
+        browser.wait_for(f"the reply to {act}", lambda: shown() != "")
+        check(shown() == wanted, f"{act}, before the page's script had run, is answered: {shown()!r}")
+
+
 def check_typed_before_ready(browser, page):
     """The kept date, put in the field as the page opens, is answered once
     the schedule has started; but if the player typed over it meanwhile,
@@ -788,6 +818,7 @@ def check_without(page, report):
         check_storage_refused(browser, page)
         browser.new_tab()
         check_press_before_ready(browser, page, report)
+        check_act_before_script(browser, page, report)
         browser.new_tab()
         check_typed_before_ready(browser, page)
         check_cannot_run(browser, page)

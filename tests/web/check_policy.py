@@ -14,9 +14,9 @@ import zipfile
 # directive: the sources each page has, and what each is for
 PAGE_SOURCES = {
     "default-src": ["'none'"],  # nothing that is not named below
-    # the page's script; the schedule's module, which it runs once the page
-    # has shown
-    "script-src": ["<the script's hash>", "<the module's hash>"],
+    # the starter, which runs the page's script once the page has shown; the
+    # page's script; the schedule's module, which that script runs
+    "script-src": ["<the starter's hash>", "<the script's hash>", "<the module's hash>"],
     "style-src": ["<the style's hash>"],  # the one style sheet
     "img-src": ["data:"],  # the tab's icons, written into the page
     "base-uri": ["'none'"],
@@ -30,14 +30,14 @@ NEVER = {"'unsafe-eval'", "'unsafe-inline'", "'unsafe-hashes'", "'strict-dynamic
 
 
 class Head(html.parser.HTMLParser):
-    """The policy, the inline script, the scripts kept as text by their id,
-    the style, and the elements before the policy."""
+    """The policy, the inline script (the starter), the scripts kept as text
+    by their id, the style, and the elements before the policy."""
 
     def __init__(self):
         super().__init__()
         self.policy = None
         self.before_policy = []
-        self.texts = {"script": [], "text/plain#core": [], "style": []}
+        self.texts = {"script": [], "text/plain#pageScript": [], "text/plain#core": [], "style": []}
         self.inside = None
         self.kind = None
 
@@ -80,7 +80,8 @@ def problems(name, text, added):
     if set(counts.values()) != {1}:
         found.append(f"{name}: of each kind of script and style, not one: {counts}")
         return found
-    hashes = {"<the script's hash>": digest(head.texts["script"][0]),
+    hashes = {"<the starter's hash>": digest(head.texts["script"][0]),
+              "<the script's hash>": digest(head.texts["text/plain#pageScript"][0]),
               "<the module's hash>": digest(head.texts["text/plain#core"][0]),
               "<the style's hash>": digest(head.texts["style"][0])}
     wanted = {directive: [hashes.get(source, source) for source in sources]

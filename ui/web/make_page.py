@@ -2,11 +2,12 @@
 # SPDX-FileCopyrightText: 2026 The Velbrask developers
 # SPDX-License-Identifier: MIT
 """Makes the one self-contained page: the template with its style, the
-icons, the notices and the page's own script written into it, and the
-schedule, Emscripten's module, kept as text, which that script runs once
-the page has shown. Its Content-Security-Policy lets run only those two
-scripts and that style, by their hashes, and lets the page load nothing
-from anywhere but itself."""
+icons and the notices written into it; the page's own script, kept as text,
+which a small starter runs once the page has shown; and the schedule,
+Emscripten's module, also kept as text, which the page's script runs. Its
+Content-Security-Policy lets run only those three scripts and that style,
+by their hashes, and lets the page load nothing from anywhere but
+itself."""
 
 import argparse
 import base64
@@ -41,11 +42,12 @@ def page_text(arguments, site_head="", site_notice="", site_script="", site_sour
     allows besides the page's."""
     read = lambda path: path.read_text(encoding="utf-8")
     style = read(arguments.style)
+    start = read(arguments.start)
     script = "".join(read(path) for path in arguments.script) + site_script
     core = read(arguments.core)
     # Text that would end a script element, or make the parser take what
     # follows as a comment, must not be inside one.
-    for name, text in (("script", script), ("core", core)):
+    for name, text in (("starter", start), ("script", script), ("core", core)):
         if re.search(r"</script|<!--", text, re.IGNORECASE):
             sys.exit(f"make_page.py: the {name} holds '</script' or '<!--', which would break the page")
     notices = (read(arguments.notices).rstrip("\n")
@@ -57,7 +59,7 @@ def page_text(arguments, site_head="", site_notice="", site_script="", site_sour
     icons = "".join(icon_link(path) for path in arguments.icon)
     sources = {
         "default-src": ["'none'"],
-        "script-src": [csp_hash(script), csp_hash(core)],
+        "script-src": [csp_hash(start), csp_hash(script), csp_hash(core)],
         "style-src": [csp_hash(style)],
         "img-src": ["data:"],
         "base-uri": ["'none'"],
@@ -70,7 +72,7 @@ def page_text(arguments, site_head="", site_notice="", site_script="", site_sour
     page = read(arguments.template)
     for marker, text in (("@CSP@", policy), ("@ICONS@", icons), ("@SITE_HEAD@", site_head), ("@STYLE@", style),
                          ("@SITE_NOTICE@", site_notice), ("@VERSION@", arguments.version), ("@NOTICES@", notices),
-                         ("@SCRIPT@", script), ("@CORE@", core)):
+                         ("@SCRIPT@", script), ("@CORE@", core), ("@START@", start)):
         if marker not in page:
             sys.exit(f"make_page.py: the template has no {marker}")
         page = page.replace(marker, text)
@@ -78,7 +80,7 @@ def page_text(arguments, site_head="", site_notice="", site_script="", site_sour
 
 
 def add_page_arguments(parser, required=True):
-    for name in ("template", "style", "core", "notices"):
+    for name in ("template", "style", "start", "core", "notices"):
         parser.add_argument("--" + name, required=required, type=pathlib.Path)
     parser.add_argument("--icon", required=required, type=pathlib.Path, nargs="+")
     # The page's own scripts, run in this order as one.

@@ -163,13 +163,15 @@
         calendar.drawn.then(() => performance.mark('velbrask-calendar'));
     };
 
-    // Once the page has shown, since storage may keep it waiting, and each
-    // step a task of its own: the schedule's start, the kept date's answer,
-    // the calendar. Text already in the field (typed, or kept over a switch
-    // to a new version) stays, and the kept date is answered only if the
-    // field still holds it once the schedule has started.
+    // This script runs once the page has shown (or at a press before that,
+    // which starts the schedule by itself). Then, each step a task of its
+    // own: reading storage, which may keep it waiting, and the schedule's
+    // start, the kept date's answer, the calendar. Text already in the field
+    // (typed, or kept over a switch to a new version) stays, and the kept
+    // date is answered only if the field still holds it once the schedule
+    // has started.
     const nextTask = () => new Promise(resolve => setTimeout(resolve));
-    requestAnimationFrame(() => setTimeout(async () => {
+    setTimeout(async () => {
         const kept = keptDate.read();
         if (kept) {
             today.value ||= kept;
@@ -186,5 +188,5 @@
             await nextTask();
         }
         drawCalendar(schedule);
-    }));
+    });
 })();
