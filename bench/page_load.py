@@ -94,9 +94,9 @@ def traced_first_paint(browser):
     def traced():
         for event in browser.traced():
             arguments = event.get("args", {})
-            navigation = arguments.get("data", {}).get("navigationId")
             if arguments.get("frame") != frame:
                 continue
+            navigation = arguments.get("data", {}).get("navigationId")
             # The tab's blank page, before the address, has no URL.
             if event["name"] == "navigationStart" and arguments["data"]["documentLoaderURL"]:
                 starts[navigation] = event["ts"]
@@ -119,11 +119,14 @@ def load(browser, address, slower, origin):
     browser.run_before_pages(WATCH)
     browser.open(address)
     browser.wait_for(f"{address} to finish loading", lambda: browser.js(MOMENTS), timeout=60)
-    first_paint = traced_first_paint(browser)
     # Until no task has been long for a while, so that none is missed.
     browser.wait_for(f"{address} to be quiet", lambda: (
         browser.js("return performance.now()") - browser.js(MOMENTS)["lastTask"] > QUIET_MS), timeout=60)
-    return {**browser.js(MOMENTS), "paint": first_paint}
+    moments = browser.js(MOMENTS)
+    # Only the loads at full speed count their first paint.
+    if slower == 1:
+        moments["paint"] = traced_first_paint(browser)
+    return moments
 
 
 def press_times(browser):
