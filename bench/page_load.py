@@ -13,8 +13,8 @@ two pages in turn (page, plain, plain, page, ...), after a load of each that
 is not counted. Each moment is printed as its median with the lowest and
 highest beside it, in milliseconds, LOADS loads each (15 if not given):
 - as loaded, with nothing pressed: the first contentful paint, as
-  Chromium's trace has it (the Paint Timing entry that a page reads is
-  rounded up to 4 ms, an eighth of the plain page's first paint, which
+  Chromium's own tools have it (the Paint Timing entry that a page reads
+  is rounded up to 4 ms, an eighth of the plain page's first paint, which
   moves a median by whole steps), the load event, and for the page the
   moment its schedule is ready (Calc usable, the `velbrask-ready` mark;
   the plain page shows the report at its first paint);
@@ -63,9 +63,6 @@ return {load: navigation.loadEventStart, ready: ready ? ready.startTime : null,
         blocking: tasks.reduce((sum, [, duration]) => sum + Math.max(0, duration - 50), 0),
         longest: Math.max(0, ...tasks.map(([, duration]) => duration)),
         lastTask: Math.max(0, ...benchLongTasks.map(([start, duration]) => start + duration))};"""
-# What the trace must record for the first contentful paint: the moment
-# and the navigation's start that it counts from.
-TRACE = ("rail", "blink.user_timing")
 # Quiet: no long task has ended for this long.
 QUIET_MS = 1000
 # The Event Timing API notes no event that took less.
@@ -85,30 +82,6 @@ GOALS = [
 ]
 
 
-def traced_first_paint(browser):
-    """The tab's first contentful paint from the start of its navigation,
-    as Chromium's trace has them, in ms."""
-    frame = browser.frame()
-    starts, paints = {}, {}
-
-    def traced():
-        for event in browser.traced():
-            arguments = event.get("args", {})
-            if arguments.get("frame") != frame:
-                continue
-            navigation = arguments.get("data", {}).get("navigationId")
-            # The tab's blank page, before the address, has no URL.
-            if event["name"] == "navigationStart" and arguments["data"]["documentLoaderURL"]:
-                starts[navigation] = event["ts"]
-            elif event["name"] == "firstContentfulPaint":
-                paints[navigation] = event["ts"]
-        return starts.keys() & paints.keys()
-
-    browser.wait_for("the trace of the first contentful paint", traced, timeout=30)
-    (navigation,) = starts.keys() & paints.keys()
-    return (paints[navigation] - starts[navigation]) / 1000
-
-
 def load(browser, address, slower, origin):
     if origin:
         browser.forget(origin)
@@ -117,6 +90,7 @@ def load(browser, address, slower, origin):
     browser.set_screen(*PHONE)
     browser.driver.execute_cdp_cmd("Emulation.setCPUThrottlingRate", {"rate": slower})
     browser.run_before_pages(WATCH)
+    browser.watch_paint()
     browser.open(address)
     browser.wait_for(f"{address} to finish loading", lambda: browser.js(MOMENTS), timeout=60)
     # Until no task has been long for a while, so that none is missed.
@@ -125,7 +99,7 @@ def load(browser, address, slower, origin):
     moments = browser.js(MOMENTS)
     # Only the loads at full speed count their first paint.
     if slower == 1:
-        moments["paint"] = traced_first_paint(browser)
+        moments["paint"] = browser.first_contentful_paint()
     return moments
 
 
@@ -200,7 +174,7 @@ def main():
         sys.exit("usage: page_load.py PAGE SITE_FOLDER PLAIN_PAGE [LOADS]")
     page, site, plain = (pathlib.Path(name).resolve() for name in sys.argv[1:4])
     loads = int(sys.argv[4]) if len(sys.argv) == 5 else 15
-    with tempfile.TemporaryDirectory(prefix="velbrask-bench-") as work, chromium(trace=TRACE) as browser:
+    with tempfile.TemporaryDirectory(prefix="velbrask-bench-") as work, chromium() as browser:
         shutil.copytree(site, pathlib.Path(work) / "site")
         host = Host(pathlib.Path(work), pages={"/plain.html": plain.read_text(encoding="utf-8")})
         host.start()

@@ -189,15 +189,28 @@ class Browser(EngineBrowser):
             if asked_by(request.get("documentURL", "")):
                 yield request["request"]["url"]
 
-    def traced(self):
-        """The events of Chromium's trace since the last look, of the
-        categories that chromium() was given; Chromium hands them over in
-        batches, some time after they happen."""
-        return self._logged("Tracing.dataCollected")
+    def watch_paint(self):
+        """From now on, this tab notes the moment each of its pages first
+        paints, for first_contentful_paint."""
+        self._protocol("Page.setLifecycleEventsEnabled", {"enabled": True})
+        self._protocol("Performance.enable", {"timeDomain": "timeTicks"})
 
-    def frame(self):
-        """The tab's page, as the trace names it."""
-        return self._protocol("Page.getFrameTree")["frameTree"]["frame"]["id"]
+    def first_contentful_paint(self):
+        """When the tab's page first painted, from the start of its
+        navigation, in ms, as Chromium's own tools have it: the Paint Timing
+        entry that a page reads is rounded up to 4 ms."""
+        page = self._protocol("Page.getFrameTree")["frameTree"]["frame"]
+        paints = []
+
+        def painted():
+            paints.extend(event["timestamp"] for event in self._logged("Page.lifecycleEvent")
+                          if event["name"] == "firstContentfulPaint"
+                          and (event["frameId"], event["loaderId"]) == (page["id"], page["loaderId"]))
+            return paints
+
+        self.wait_for("the page's first contentful paint", painted, timeout=30)
+        metrics = {metric["name"]: metric["value"] for metric in self._protocol("Performance.getMetrics")["metrics"]}
+        return (paints[0] - metrics["NavigationStart"]) * 1000
 
     def requests_from(self, origin):
         """Every URL that any page or worker from origin asked for."""
@@ -210,9 +223,8 @@ class Browser(EngineBrowser):
 
 
 @contextlib.contextmanager
-def chromium(extra_arguments=(), preferences=None, trace=()):
-    """A Chromium of its own, stopped with its driver however the test ends;
-    with trace, the categories of Chromium's trace that it records."""
+def chromium(extra_arguments=(), preferences=None):
+    """A Chromium of its own, stopped with its driver however the test ends."""
     with tempfile.TemporaryDirectory(prefix="velbrask-chromium-") as profile:
         options = webdriver.ChromeOptions()
         options.binary_location = "/usr/bin/chromium"
@@ -221,8 +233,6 @@ def chromium(extra_arguments=(), preferences=None, trace=()):
         options.set_capability("goog:loggingPrefs", {"browser": "ALL", "performance": "ALL"})
         if preferences:
             options.add_experimental_option("prefs", preferences)
-        if trace:
-            options.add_experimental_option("perfLoggingPrefs", {"traceCategories": ",".join(trace)})
         service = Service("/usr/bin/chromedriver", service_args=[f"--log-path={profile}/chromedriver.log"],
                           env={"HOME": profile, "PATH": "/usr/bin:/bin", "LC_ALL": "C.UTF-8"})
         driver = webdriver.Chrome(service=service, options=options)
