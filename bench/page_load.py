@@ -10,8 +10,9 @@ host's storage, worker and HTTP cache forgotten.
 
 Each load is in a new tab of one headless Chromium, a phone's screen, the
 two pages in turn (page, plain, plain, page, ...), after a load of each that
-is not counted. Each moment is printed as its median with the lowest and
-highest beside it, in milliseconds, LOADS loads each (15 if not given):
+is not counted, LOADS loads each (DEFAULT_LOADS if not given). Each moment
+is printed as its median with the lowest and highest beside it, in
+milliseconds:
 - as loaded, with nothing pressed: the first contentful paint, as
   Chromium's own tools have it (the Paint Timing entry that a page reads
   is rounded up to 4 ms, an eighth of the plain page's first paint, which
@@ -63,6 +64,9 @@ return {load: navigation.loadEventStart, ready: ready ? ready.startTime : null,
         blocking: tasks.reduce((sum, [, duration]) => sum + Math.max(0, duration - 50), 0),
         longest: Math.max(0, ...tasks.map(([, duration]) => duration)),
         lastTask: Math.max(0, ...benchLongTasks.map(([start, duration]) => start + duration))};"""
+# A first paint lands anywhere in a frame of 16.7 ms: over 15 loads the
+# ratio of two medians still moved by 0.2 from run to run.
+DEFAULT_LOADS = 30
 # Quiet: no long task has ended for this long.
 QUIET_MS = 1000
 # The Event Timing API notes no event that took less.
@@ -173,7 +177,7 @@ def main():
     if len(sys.argv) not in (4, 5):
         sys.exit("usage: page_load.py PAGE SITE_FOLDER PLAIN_PAGE [LOADS]")
     page, site, plain = (pathlib.Path(name).resolve() for name in sys.argv[1:4])
-    loads = int(sys.argv[4]) if len(sys.argv) == 5 else 15
+    loads = int(sys.argv[4]) if len(sys.argv) == 5 else DEFAULT_LOADS
     with tempfile.TemporaryDirectory(prefix="velbrask-bench-") as work, chromium() as browser:
         shutil.copytree(site, pathlib.Path(work) / "site")
         host = Host(pathlib.Path(work), pages={"/plain.html": plain.read_text(encoding="utf-8")})
