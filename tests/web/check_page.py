@@ -704,13 +704,21 @@ HOLD_SCRIPT = "window.requestAnimationFrame = () => 0;"
 def check_act_before_script(browser, page, report):
     """What the player does before the page's script has run starts it in
     time for the script to answer: a press of Calc, and a date typed and
-    asked."""
+    asked, which the date kept from a last visit does not get into."""
     typed, answer = next((typed, answer) for typed, _, answer, _ in NEXT_SALE_ROWS if typed == "16.03.3305")
+    kept = next(other for other, _, answer, _ in NEXT_SALE_ROWS if answer and other != typed)
+
+    def type_date():
+        browser.js("document.getElementById('today').focus()")
+        # The first key's character only once the script that its keydown
+        # started has read the kept date, as on a busy machine.
+        browser.key_split(typed[0], lambda: wait_until_ready(browser))
+        browser.keys(typed[1:] + Keys.ENTER)
+
     # the act | doing it | what it fills | the text wanted
     cases = [
         ("a press of Calc", lambda: browser.click("btnCalc"), lambda: box_text(browser), report),
-        ("a date typed and asked", lambda: browser.type_into("today", typed + Keys.ENTER),
-         lambda: text_of(browser, "answer"), answer),
+        ("a date typed and asked", type_date, lambda: text_of(browser, "answer"), answer),
     ]
     for act, do, shown, wanted in cases:
         browser.new_tab()
@@ -718,6 +726,7 @@ def check_act_before_script(browser, page, report):
         browser.open(page.as_uri())
         browser.wait_for("the first paint", lambda: browser.js(
             "return performance.getEntriesByName('first-contentful-paint').length > 0"))
+        browser.js("localStorage.setItem('velbrask.date', arguments[0])", kept)
         # The calendar's script defines this once it has run.
         check(browser.js("return typeof drawSaleCalendar") == "undefined",
               f"before {act}, the page's script has not run")

@@ -106,6 +106,17 @@ class Browser(EngineBrowser):
         """Real key presses, to whatever has the focus."""
         ActionChains(self.driver).send_keys(*keys).perform()
 
+    def key_split(self, character, between):
+        """A real press of a digit's or a letter's key to whatever has the
+        focus, with between() run after its keydown and before its
+        character: a busy browser may run the page's tasks between the two."""
+        key = {"key": character, "windowsVirtualKeyCode": ord(character.upper()),
+               "code": f"Digit{character}" if character.isdigit() else f"Key{character.upper()}"}
+        self._protocol("Input.dispatchKeyEvent", {"type": "rawKeyDown", **key})
+        between()
+        self._protocol("Input.dispatchKeyEvent", {"type": "char", "text": character, **key})
+        self._protocol("Input.dispatchKeyEvent", {"type": "keyUp", **key})
+
     def _protocol(self, method, params=None):
         return self.driver.execute_cdp_cmd(method, params or {})
 

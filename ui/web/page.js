@@ -147,7 +147,11 @@
     element('dayBack').addEventListener('click', stepBy(-1));
     element('dayForward').addEventListener('click', stepBy(1));
     const keySteps = {ArrowUp: stepBy(1), ArrowDown: stepBy(-1)};
+    // A key's character comes in a task after its keydown, so a field still
+    // empty may already be being typed in.
+    let keyPressed = false;
     today.addEventListener('keydown', event => {
+        keyPressed = true;
         if (!event.altKey && !event.ctrlKey && !event.metaKey && !event.shiftKey) {
             keySteps[event.key]?.(event);
         }
@@ -167,13 +171,14 @@
     // which starts the schedule by itself). Then, each step a task of its
     // own: reading storage, which may keep it waiting, and the schedule's
     // start, the kept date's answer, the calendar. Text already in the field
-    // (typed, or kept over a switch to a new version) stays, and the kept
+    // (typed, or kept over a switch to a new version) stays, as does a field
+    // that a key has begun to type in, and the kept
     // date is answered only if the field still holds it once the schedule
     // has started.
     const nextTask = () => new Promise(resolve => setTimeout(resolve));
     setTimeout(async () => {
         const kept = keptDate.read();
-        if (kept) {
+        if (kept && !keyPressed) {
             today.value ||= kept;
         }
         let schedule = null;
